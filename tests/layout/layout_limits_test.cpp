@@ -1,0 +1,61 @@
+// Results past the size limit are refused before anything large is built,
+// and results just inside it are still produced.
+#include <gtest/gtest.h>
+
+#include "layout/column_conversion.h"
+#include "layout/line_decoration.h"
+#include "layout/result_limit.h"
+#include "layout/slanted_text.h"
+#include "tests/common/gbk_literal.h"
+
+namespace guwen {
+namespace {
+
+using testing::gbk;
+
+GbkText repeated(const GbkText& unit, std::size_t count) {
+    GbkText out;
+    out.reserve(unit.size() * count);
+    for (std::size_t i = 0; i < count; ++i) out += unit;
+    return out;
+}
+
+TEST(ResultLimit, SlantedStopsWhereTheSquareOutgrowsTheLimit) {
+    // n cells give n^2 + 3n - 2 bytes: 8190 fit in 64 MiB, 8191 do not.
+    const std::optional<GbkText> inside = makeSlantedText(repeated(gbk("春"), 8190));
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_EQ(inside->size(), 8190U * 8190U + 3U * 8190U - 2U);
+    EXPECT_FALSE(makeSlantedText(repeated(gbk("春"), 8191)).has_value());
+    EXPECT_FALSE(makeSlantedText(repeated(gbk("春"), 1U << 20U)).has_value());
+}
+
+TEST(ResultLimit, ColumnsRefuseHugeRowCounts) {
+    // Each row is at least one cell and a line break, four bytes.
+    const std::int32_t rowsInside = static_cast<std::int32_t>(kMaxResultBytes / 4);
+    const std::optional<GbkText> inside = convertToColumns({gbk("春"), rowsInside, false, false, true});
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_EQ(inside->size(), kMaxResultBytes);
+    EXPECT_FALSE(convertToColumns({gbk("春"), rowsInside + 1, false, false, true}).has_value());
+    EXPECT_FALSE(convertToColumns({gbk("春"), 1 << 30, false, false, true}).has_value());
+}
+
+TEST(ResultLimit, RepeatedDecorationEndsInNoResult) {
+    GbkText text = gbk("白日依山尽\r\n");
+    int presses = 0;
+    for (; presses < 40; ++presses) {
+        const std::optional<GbkText> next = decorateLines(text, gbk("↑"));
+        if (!next) break;
+        ASSERT_LE(next->size(), kMaxResultBytes);
+        text = *next;
+    }
+    EXPECT_LT(presses, 40);
+    EXPECT_GT(text.size(), kMaxResultBytes / 4);
+}
+
+TEST(ResultLimit, LongSeparatorOnManyLinesIsRefused) {
+    const GbkText manyLines = repeated("\r\n", 100000);
+    EXPECT_FALSE(decorateLines(manyLines, GbkText(1000, '*')).has_value());
+}
+
+}  // namespace
+}  // namespace guwen
