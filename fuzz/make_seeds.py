@@ -248,6 +248,7 @@ def codec_seeds():
         "text-emoji": as_text("a\U0001F600b\u2764\ufe0f"),
         "text-invisible-characters": as_text("a\u200b\ufeffb\u00ad"),
         "text-nul-inside": as_text("a\x00b"),
+        "text-nul-between-lone-surrogates": as_text("\ud912\x00\udf00"),
         "text-euro-and-chinese": as_text("€白日\r\n"),
     })
 

@@ -15,11 +15,10 @@ constexpr char16_t kReplacement = u'\uFFFD';
 bool gbkCodecAvailable() { return QStringEncoder(kGbkName).isValid(); }
 
 guwen::GbkText toGbk(const QString& text) {
-    QString withoutNul = text;
-    withoutNul.remove(QChar(u'\0'));
-
     QStringEncoder encoder(kGbkName);
     if (!encoder.isValid()) {
+        QString withoutNul = text;
+        withoutNul.remove(QChar(u'\0'));
         // Without a converter only ASCII is certain; everything else becomes
         // the same "?" that an unmappable character gets.
         guwen::GbkText bytes;
@@ -28,15 +27,18 @@ guwen::GbkText toGbk(const QString& text) {
             bytes.push_back(ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : '?');
         return bytes;
     }
-    QByteArray encoded = encoder.encode(withoutNul);
+    // NUL characters are encoded with the rest and their bytes dropped below:
+    // dropping them first would join a lone high surrogate and a lone low
+    // one that a NUL kept apart into one character, and one "?" would go.
+    QByteArray encoded = encoder.encode(text);
     // Like the decoder below, the encoder keeps a high surrogate at the very
     // end waiting for its low half and would drop it. A NUL completes no
     // pair, so encoding one flushes the surrogate as "?"; the NUL byte goes
     // with any others below.
     const char16_t flushCharacter = u'\0';
     encoded += encoder.encode(QStringView(&flushCharacter, 1));
-    // The converter turns no character into NUL, but the engine's invariant
-    // must not rest on that.
+    // No other character becomes a NUL byte, but the engine's invariant must
+    // not rest on that.
     guwen::GbkText bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     std::erase(bytes, '\0');
     return bytes;

@@ -67,6 +67,8 @@ class TextBoundaryTest : public QObject {
         QTest::newRow("lone surrogate becomes ?") << (QString(QChar(0xD800)) + u'b') << "3F 62";
         QTest::newRow("lone surrogate at the very end becomes ?")
             << (QString(u'a') + QChar(0xD800)) << "61 3F";
+        QTest::newRow("NUL between two lone surrogates keeps both ?")
+            << (QString(QChar(0xD800)) + QChar(u'\0') + QChar(0xDC00)) << "3F 3F";
         QTest::newRow("invisible format characters vanish")
             << QStringLiteral("a\u200B\uFEFFb\u2764\uFE0F") << "61 62 3F";
         QTest::newRow("NUL never enters the engine") << QString::fromUtf16(u"a\0b", 3) << "61 62";
