@@ -14,6 +14,9 @@ if(TARGET guwen)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/icons/hicolor
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  # Debian's machine-readable copyright file: the program's MIT licence and
+  # the notices of the Unicode data behind the traditional table.
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -15,8 +15,8 @@ packages=(
   xvfb xauth x11-apps x11-utils xclip fonts-wqy-microhei imagemagick
   # fuzzing and sanitizers
   libclang-rt-14-dev valgrind
-  # desktop integration checks
-  desktop-file-utils appstream weston qt6-wayland
+  # desktop integration checks (python3-debian reads the copyright file)
+  desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
 )

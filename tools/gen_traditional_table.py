@@ -412,6 +412,7 @@ def render_inc(mapping, data):
         f"//   Unihan {data.unihan_version} ({data.unihan_date}): Unihan_Variants.txt,"
         " Unihan_OtherMappings.txt;",
         "//   code page 936 through Python's gbk codec.",
+        "// Derived from Unicode, Inc.'s data: its notice is in traditional_pairs.NOTICE.",
         f"// {len(mapping)} replacing cells by source area: {counts}.",
     ]
     for source, (target, _) in mapping.items():

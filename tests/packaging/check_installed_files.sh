@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a tree laid out as the package installs it (a DESTDIR or an unpacked
-# .deb): the program, its desktop entry, icons and AppStream metadata are in
+# .deb): the program, its desktop entry, icons, AppStream metadata and
+# copyright file are in
 # the places a desktop looks, they name each other consistently, and nothing
 # else came along.
 #
@@ -31,7 +32,8 @@ desktop_key() {
 
 desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
-expected=(bin/guwen "$desktop" "$metainfo" "share/icons/hicolor/scalable/apps/$app_id.svg")
+copyright=share/doc/guwen/copyright
+expected=(bin/guwen "$desktop" "$metainfo" "$copyright" "share/icons/hicolor/scalable/apps/$app_id.svg")
 for size in 32 48 128; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -82,6 +84,13 @@ if [ -f "$usr/$metainfo" ]; then
   if [ -z "$provided" ] || [ ! -x "$usr/bin/$provided" ]; then
     fail "metainfo provides binary '$provided', which is not installed"
   fi
+fi
+
+# Debian's machine-readable format: it parses, every Files stanza has its
+# copyright and licence, and both licences of the program's files are there.
+if [ -f "$usr/$copyright" ]; then
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_copyright.py" "$usr/$copyright" MIT Unicode-data ||
+    fail "/usr/$copyright is not a complete machine-readable copyright file"
 fi
 
 if [ "$failures" -ne 0 ]; then
