@@ -58,9 +58,14 @@ fi
 
 # No DISPLAY: a Qt that cannot speak Wayland must fail here, not quietly
 # fall back to an X server.
+# The window draws into shared-memory buffers and needs no GPU. Qt's Wayland
+# client would still load its EGL buffer integration, and with it Mesa's
+# driver, whose start-up allocations differ between machines; naming an
+# integration that does not exist keeps EGL out (Qt warns once and goes on).
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-  QT_QPA_PLATFORM=wayland "$@" || status=$?
+  QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=shared-memory-only \
+  "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- weston log ---" >&2
   cat "$runtime/weston.log" >&2

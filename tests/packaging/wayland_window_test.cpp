@@ -2,6 +2,7 @@
 // headless weston, so the sizes and titles here are the ones the compositor
 // was asked for, with Qt's client-side frame instead of a window manager's.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +36,7 @@ class WaylandWindowTest : public QObject {
     void cleanupTestCase();
 
     void runsOnTheWaylandPlatform();
+    void drawsWithoutAGraphicsDriver();
     void showsWithItsTitleAndSize();
     void scalesByTheOutputScale();
     void columnConversionRuns();
@@ -59,6 +61,18 @@ void WaylandWindowTest::cleanupTestCase() { window_.reset(); }
 // run that is not on Wayland proves nothing about it.
 void WaylandWindowTest::runsOnTheWaylandPlatform() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+// The window paints into shared memory; run_under_weston.sh tells Qt's
+// Wayland client to load no EGL buffer integration, so no Mesa driver is
+// loaded and the run does not depend on the machine's graphics packages.
+void WaylandWindowTest::drawsWithoutAGraphicsDriver() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("_dri.so"), "a Mesa DRI driver is loaded");
+    QVERIFY2(!mapped.contains("libEGL_mesa"), "Mesa's EGL is loaded");
+    QVERIFY2(!mapped.contains("libqt-plugin-wayland-egl"), "Qt's EGL buffer integration is loaded");
 }
 
 // The frame is drawn by Qt on Wayland, and its margins are known from the
