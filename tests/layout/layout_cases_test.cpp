@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
@@ -31,6 +32,9 @@ struct ColumnCase {
     bool fullWidth;
     std::optional<GbkText> expected;
 };
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.name; }
 
 class Columns : public ::testing::TestWithParam<ColumnCase> {};
 
@@ -87,6 +91,9 @@ struct SlantCase {
     std::optional<GbkText> expected;
 };
 
+// Test names and failure messages show the row by its name.
+void PrintTo(const SlantCase& c, std::ostream* out) { *out << c.name; }
+
 class Slanted : public ::testing::TestWithParam<SlantCase> {};
 
 TEST_P(Slanted, IndentsTwoBytesPerLine) {
@@ -109,6 +116,9 @@ struct DecorationCase {
     GbkText separator;
     std::optional<GbkText> expected;
 };
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const DecorationCase& c, std::ostream* out) { *out << c.name; }
 
 class Decoration : public ::testing::TestWithParam<DecorationCase> {};
 

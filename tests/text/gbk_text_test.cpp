@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "tests/common/case_name.h"
@@ -26,6 +27,9 @@ struct SliceCase {
     std::function<GbkText()> call;
     GbkText expected;
 };
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const SliceCase& c, std::ostream* out) { *out << c.name; }
 
 class Slicing : public ::testing::TestWithParam<SliceCase> {};
 
@@ -68,6 +72,9 @@ struct ScanCase {
     const char* input;
     const char* expected;
 };
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
 
 class Scanning : public ::testing::TestWithParam<ScanCase> {};
 
@@ -120,6 +127,9 @@ struct SplitCase {
     std::vector<const char*> pieces;
 };
 
+// Test names and failure messages show the row by its name.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 class Splitting : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Splitting, PiecesBetweenLineBreaks) {
@@ -157,6 +167,9 @@ struct ParseCase {
     GbkText text;
     std::int32_t value;
 };
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class Parsing : public ::testing::TestWithParam<ParseCase> {};
 

@@ -3,7 +3,7 @@
 
 add_executable(traditional_table_test ${CMAKE_CURRENT_LIST_DIR}/traditional_table_test.cpp)
 target_link_libraries(traditional_table_test PRIVATE guwen_text GTest::gtest_main guwen_warnings)
-gtest_discover_tests(traditional_table_test)
+gtest_discover_tests(traditional_table_test NO_PRETTY_VALUES)
 
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
