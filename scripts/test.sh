@@ -8,6 +8,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
+# A second build type, so that warnings GCC gives only at other optimisation
+# levels (-O3's maybe-uninitialized, for one) stop the test command too. The
+# suites labelled slow or desktop already ran above.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
+cmake --build build-release -j"$(nproc)"
+(cd build-release && ctest --output-on-failure -j"$(nproc)" -LE 'slow|desktop')
+
 # Every test again, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Any report ends its test with an error; so
 # does a leak, except in the system libraries listed in the suppressions.

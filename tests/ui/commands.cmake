@@ -9,3 +9,6 @@ target_link_libraries(clipboard_x11_test PRIVATE guwen_ui Qt6::Test guwen_warnin
 add_test(NAME clipboard_x11_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with_xvfb.sh $<TARGET_FILE:clipboard_x11_test>)
 set_tests_properties(clipboard_x11_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Two thousand random steps through the real window take over a minute; the
+# second build type of scripts/test.sh leaves them out.
+set_tests_properties(monkey_test PROPERTIES LABELS slow)

@@ -112,11 +112,22 @@ class MonkeyTest : public QObject {
         if (const auto result = guwen::makeSlantedText(model_.source))
             model_.result = asBoxHoldsIt(*result);
     }
+    // The separator of the radio button the model has checked; every path
+    // returns a whole value, so nothing is read before it is written.
+    [[nodiscard]] GbkText expectedSeparator() const {
+        switch (model_.separator) {
+            case 1:
+                return "\xA1\xFC";
+            case 2:
+                return "\xA1\xE8";
+            case 3:
+                return toGbk(model_.custom);
+            default:
+                return {};
+        }
+    }
     void expectDecoration() {
-        GbkText separator;
-        if (model_.separator == 1) separator = "\xA1\xFC";
-        if (model_.separator == 2) separator = "\xA1\xE8";
-        if (model_.separator == 3) separator = toGbk(model_.custom);
+        const GbkText separator = expectedSeparator();
         if (separator.empty()) return;
         if (const auto result = guwen::decorateLines(model_.result, separator)) {
             model_.result = asBoxHoldsIt(*result);
