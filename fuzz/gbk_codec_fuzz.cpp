@@ -22,8 +22,8 @@
 #include <cstdint>
 #include <string>
 
+#include "codepage/gbk_codec.h"
 #include "fuzz/fuzz_check.h"
-#include "ui/gbk_codec.h"
 
 namespace {
 

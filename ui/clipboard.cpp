@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "ui/gbk_codec.h"
+#include "codepage/gbk_codec.h"
 
 guwen::GbkText readClipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-#include "ui/gbk_codec.h"
+#include "codepage/gbk_codec.h"
 
 guwen::GbkText readBoxText(const QWidget* box) {
     if (const auto* multiLine = qobject_cast<const QPlainTextEdit*>(box)) {

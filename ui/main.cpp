@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "ui/gbk_codec.h"
+#include "codepage/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
 

@@ -11,9 +11,9 @@
 
 #include <memory>
 
+#include "codepage/gbk_codec.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/control_text.h"
-#include "ui/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
 

@@ -16,10 +16,10 @@
 
 #include <memory>
 
+#include "codepage/gbk_codec.h"
 #include "layout/result_limit.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/control_text.h"
-#include "ui/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/web_links.h"
 #include "ui/window_commands.h"

@@ -14,12 +14,12 @@
 #include <optional>
 #include <random>
 
+#include "codepage/gbk_codec.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
 #include "layout/slanted_text.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/control_text.h"
-#include "ui/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
 

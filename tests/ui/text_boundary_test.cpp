@@ -10,10 +10,10 @@
 
 #include <string>
 
+#include "codepage/gbk_codec.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/control_text.h"
 #include "ui/focus_line_edit.h"
-#include "ui/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/pressable_label.h"
 

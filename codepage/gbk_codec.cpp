@@ -1,4 +1,4 @@
-#include "ui/gbk_codec.h"
+#include "codepage/gbk_codec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

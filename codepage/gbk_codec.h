@@ -1,7 +1,7 @@
 #pragma once
 // The one place where Qt's UTF-16 text meets the code page 936 bytes of the
-// engine. The edit boxes and the clipboard both go through it, so a text
-// survives a trip through either in the same way.
+// engine. The edit boxes, the clipboard and the command-line program all go
+// through it, so a text survives a trip through any of them in the same way.
 
 #include <QString>
 
