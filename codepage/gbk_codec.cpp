@@ -1,68 +1,134 @@
 #include "codepage/gbk_codec.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <mutex>
+#include <unordered_map>
+
+#include "codepage/gbk_tables.h"
+
 namespace {
+
+using guwen::codepage::GbkTables;
 
 constexpr char kGbkName[] = "GBK";
 constexpr char16_t kReplacement = u'\uFFFD';
 
+void noteSubstitution(GbkSubstitutions& substitutions, qsizetype index) {
+    if (substitutions.count++ == 0) substitutions.first = index;
+}
+
+// Without a converter only ASCII is certain; everything else becomes the same
+// "?" that an unmappable character gets.
+guwen::GbkText asciiOnly(const QString& text, GbkSubstitutions& substitutions) {
+    guwen::GbkText bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == 0) continue;
+        if (unit < 0x80) {
+            bytes.push_back(static_cast<char>(unit));
+        } else {
+            bytes.push_back('?');
+            noteSubstitution(substitutions, i);
+        }
+    }
+    return bytes;
+}
+
+// A character beyond the first 65,536 (a surrogate pair): rare in text that
+// is meant for code page 936, so the converter answers, once per character.
+guwen::GbkText encodeSupplementary(QStringView pair) {
+    static std::mutex mutex;
+    static std::unordered_map<char32_t, guwen::GbkText> answers;
+    const char32_t codePoint = QChar::surrogateToUcs4(pair[0], pair[1]);
+    const std::lock_guard lock(mutex);
+    auto found = answers.find(codePoint);
+    if (found == answers.end()) {
+        QStringEncoder encoder(kGbkName);
+        const QByteArray bytes = encoder.encode(pair);
+        found = answers
+                    .emplace(codePoint, guwen::GbkText(bytes.constData(),
+                                                       static_cast<std::size_t>(bytes.size())))
+                    .first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
-bool gbkCodecAvailable() { return QStringEncoder(kGbkName).isValid(); }
+bool gbkCodecAvailable() { return guwen::codepage::gbkTables() != nullptr; }
 
 guwen::GbkText toGbk(const QString& text) {
-    QStringEncoder encoder(kGbkName);
-    if (!encoder.isValid()) {
-        QString withoutNul = text;
-        withoutNul.remove(QChar(u'\0'));
-        // Without a converter only ASCII is certain; everything else becomes
-        // the same "?" that an unmappable character gets.
-        guwen::GbkText bytes;
-        bytes.reserve(static_cast<std::size_t>(withoutNul.size()));
-        for (const QChar ch : withoutNul)
-            bytes.push_back(ch.unicode() < 0x80 ? static_cast<char>(ch.unicode()) : '?');
-        return bytes;
+    GbkSubstitutions ignored;
+    return toGbk(text, ignored);
+}
+
+guwen::GbkText toGbk(const QString& text, GbkSubstitutions& substitutions) {
+    const GbkTables* tables = guwen::codepage::gbkTables();
+    if (tables == nullptr) return asciiOnly(text, substitutions);
+
+    // No character takes more than two bytes per UTF-16 code unit.
+    const qsizetype size = text.size();
+    guwen::GbkText bytes(static_cast<std::size_t>(size) * 2, '\0');
+    char* out = bytes.data();
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            // NUL is dropped; the engine's text never holds one.
+            if (unit != 0) *out++ = static_cast<char>(unit);
+            ++i;
+        } else if (!QChar::isSurrogate(unit)) {
+            const auto& entry = tables->encode[unit];
+            out[0] = entry.bytes[0];
+            out[1] = entry.bytes[1];
+            out += entry.length;
+            if (entry.substituted) noteSubstitution(substitutions, i);
+            ++i;
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            const guwen::GbkText encoded = encodeSupplementary(QStringView(units + i, 2));
+            out = std::copy(encoded.begin(), encoded.end(), out);
+            if (encoded == "?") noteSubstitution(substitutions, i);
+            i += 2;
+        } else {
+            // A surrogate without its other half.
+            *out++ = '?';
+            noteSubstitution(substitutions, i);
+            ++i;
+        }
     }
-    // NUL characters are encoded with the rest and their bytes dropped below:
-    // dropping them first would join a lone high surrogate and a lone low
-    // one that a NUL kept apart into one character, and one "?" would go.
-    QByteArray encoded = encoder.encode(text);
-    // Like the decoder below, the encoder keeps a high surrogate at the very
-    // end waiting for its low half and would drop it. A NUL completes no
-    // pair, so encoding one flushes the surrogate as "?"; the NUL byte goes
-    // with any others below.
-    const char16_t flushCharacter = u'\0';
-    encoded += encoder.encode(QStringView(&flushCharacter, 1));
-    // No other character becomes a NUL byte, but the engine's invariant must
-    // not rest on that.
-    guwen::GbkText bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-    std::erase(bytes, '\0');
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 
 QString fromGbk(std::string_view bytes) {
-    QStringDecoder decoder(kGbkName);
-    if (!decoder.isValid()) {
-        QString text;
-        text.reserve(static_cast<qsizetype>(bytes.size()));
-        for (const char byte : bytes) {
-            const auto code = static_cast<unsigned char>(byte);
-            text.append(code < 0x80 ? QChar(code) : QChar(kReplacement));
+    const GbkTables* tables = guwen::codepage::gbkTables();
+    const std::size_t size = bytes.size();
+    // No byte gives more than one UTF-16 code unit.
+    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char byte = in[i];
+        if (byte < 0x80) {
+            *out++ = byte;
+            ++i;
+        } else if (tables == nullptr) {
+            *out++ = kReplacement;
+            ++i;
+        } else if (i + 1 == size) {
+            // A lead byte at the very end has no partner and becomes U+FFFD.
+            *out++ = tables->lastByte[byte - 0x80U];
+            ++i;
+        } else {
+            const auto& pair = tables->pairs[(byte - 0x80U) * 256U + in[i + 1]];
+            *out++ = pair.character;
+            i += pair.consumed;
         }
-        return text;
     }
-    QString text =
-        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    // A stateful decoder keeps a lead byte at the end waiting for its partner
-    // and would drop it. A NUL can never complete a pair, so feeding one
-    // flushes whatever is pending as U+FFFD; the NUL itself is cut again.
-    const char flushByte = '\0';
-    QString pending = decoder.decode(QByteArrayView(&flushByte, 1));
-    if (pending.endsWith(QChar(u'\0'))) pending.chop(1);
-    text.append(pending);
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
     return text;
 }

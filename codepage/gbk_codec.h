@@ -21,6 +21,16 @@ bool gbkCodecAvailable();
 // never holds a NUL byte.
 guwen::GbkText toGbk(const QString& text);
 
+// The characters toGbk replaced by "?", so that a caller can say so.
+struct GbkSubstitutions {
+    qsizetype count = 0;
+    // Index (in UTF-16 code units) of the first one in the text; -1 if none.
+    qsizetype first = -1;
+};
+
+// toGbk, also counting the characters it replaced.
+guwen::GbkText toGbk(const QString& text, GbkSubstitutions& substitutions);
+
 // Invalid byte sequences, including a lead byte left alone at the very end,
 // become U+FFFD, so no byte vanishes without a trace.
 QString fromGbk(std::string_view bytes);

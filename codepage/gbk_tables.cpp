@@ -1,0 +1,130 @@
+#include "codepage/gbk_tables.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <memory>
+
+namespace guwen::codepage {
+namespace {
+
+constexpr char kGbkName[] = "GBK";
+// Separates the probes of one batch. It is one byte and one code unit in
+// code page 936, and no two-byte character holds its byte (every second byte
+// is 0x40 or above), so the answers can be told apart again.
+constexpr char16_t kSeparator = u'\n';
+
+bool isSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+// Every code unit but the surrogates and the separator, each followed by the
+// separator, through one encoder; the bytes between separators are the
+// answer for that unit.
+bool fillEncodeTable(GbkTables& tables) {
+    QString probes;
+    probes.reserve(2 * 65536);
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        if (isSurrogate(unit) || unit == kSeparator) continue;
+        probes.append(QChar(static_cast<char16_t>(unit)));
+        probes.append(QChar(kSeparator));
+    }
+    QStringEncoder encoder(kGbkName);
+    const QByteArray answers = encoder.encode(probes);
+    if (encoder.hasError() && answers.isEmpty()) return false;
+
+    qsizetype at = 0;
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        if (isSurrogate(unit)) continue;
+        EncodedUnit& entry = tables.encode[unit];
+        if (unit == kSeparator) {
+            entry.length = 1;
+            entry.bytes[0] = '\n';
+            continue;
+        }
+        const qsizetype end = answers.indexOf('\n', at);
+        if (end < 0 || end - at > 2) return false;
+        const QByteArray bytes = answers.mid(at, end - at);
+        at = end + 1;
+        // A NUL never enters the engine's text.
+        if (unit == 0) continue;
+        entry.length = static_cast<std::uint8_t>(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            entry.bytes[static_cast<std::size_t>(i)] = bytes[i];
+        // Only a substitution turns a character at or above 0x80 into "?".
+        entry.substituted = unit >= 0x80 && bytes == "?";
+    }
+    return at == answers.size();
+}
+
+// Every byte from 0x80 followed by every byte but the separator, and then
+// the separator, through one decoder. One code unit before the separator
+// means the two bytes made one character (or one invalid sequence); more
+// means only the first byte was taken and the second was read again.
+bool fillDecodeTables(GbkTables& tables) {
+    QByteArray probes;
+    probes.reserve(3 * 128 * 256 + 2 * 128);
+    for (int first = 0x80; first <= 0xFF; ++first) {
+        for (int second = 0; second <= 0xFF; ++second) {
+            if (second == kSeparator) continue;
+            probes.append(static_cast<char>(first));
+            probes.append(static_cast<char>(second));
+            probes.append(static_cast<char>(kSeparator));
+        }
+    }
+    for (int first = 0x80; first <= 0xFF; ++first) {
+        probes.append(static_cast<char>(first));
+        probes.append(static_cast<char>(kSeparator));
+    }
+    QStringDecoder decoder(kGbkName);
+    const QString answers = decoder.decode(probes);
+
+    qsizetype at = 0;
+    const auto next = [&answers, &at](QString& answer) {
+        const qsizetype end = answers.indexOf(QChar(kSeparator), at);
+        if (end < 0) return false;
+        answer = answers.mid(at, end - at);
+        at = end + 1;
+        return !answer.isEmpty();
+    };
+    QString answer;
+    for (int first = 0x80; first <= 0xFF; ++first) {
+        for (int second = 0; second <= 0xFF; ++second) {
+            DecodedPair& entry =
+                tables.pairs[static_cast<std::size_t>((first - 0x80) * 256 + second)];
+            if (second == kSeparator) {
+                // The separator is never a second byte: the first byte stands
+                // alone, as its own probe below shows.
+                entry.consumed = 1;
+                continue;
+            }
+            if (!next(answer)) return false;
+            entry.character = answer.front().unicode();
+            entry.consumed = answer.size() == 1 ? 2 : 1;
+        }
+    }
+    for (int first = 0x80; first <= 0xFF; ++first) {
+        if (!next(answer)) return false;
+        const auto character = answer.front().unicode();
+        tables.lastByte[static_cast<std::size_t>(first - 0x80)] = character;
+        tables.pairs[static_cast<std::size_t>((first - 0x80) * 256 + kSeparator)].character =
+            character;
+    }
+    return at == answers.size();
+}
+
+std::unique_ptr<GbkTables> buildTables() {
+    if (!QStringEncoder(kGbkName).isValid() || !QStringDecoder(kGbkName).isValid()) return {};
+    auto tables = std::make_unique<GbkTables>();
+    if (!fillEncodeTable(*tables) || !fillDecodeTables(*tables)) return {};
+    return tables;
+}
+
+}  // namespace
+
+const GbkTables* gbkTables() {
+    static const std::unique_ptr<GbkTables> tables = buildTables();
+    return tables.get();
+}
+
+}  // namespace guwen::codepage
