@@ -1,0 +1,49 @@
+#pragma once
+// The command line of guwen-layout: a subcommand, its options and the input
+// files. Parsing only; nothing is read or run here.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace guwen::cli {
+
+enum class Layout { Columns, Slant, Decorate, Traditional };
+enum class Encoding { Utf8, Gbk };
+
+struct LayoutRequest {
+    Layout layout = Layout::Columns;
+    // Empty means standard input; "-" names standard input among files.
+    std::vector<std::string> files;
+    Encoding inputEncoding = Encoding::Utf8;
+    Encoding outputEncoding = Encoding::Utf8;
+    bool crlf = false;
+    bool strict = false;
+    // The column layout's options start as the window does: 5 per column,
+    // 繁体 and 全角 on, 去除空格 off.
+    std::int32_t charsPerColumn = 5;
+    bool traditional = true;
+    bool removeSpaces = false;
+    bool fullWidth = true;
+    // The decoration's separator as UTF-8; "↑" as in the window at start.
+    std::string separator = "\xE2\x86\x91";
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::UsageError;
+    LayoutRequest request;
+    // What was wrong, for Action::UsageError.
+    std::string error;
+};
+
+// args without the program's own name.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The one-line synopsis printed after a usage error.
+std::string usageLine();
+// The whole --help text; the man page is made from it.
+std::string helpText();
+std::string versionText();
+
+}  // namespace guwen::cli

@@ -1,0 +1,62 @@
+#include "cli/input_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace guwen::cli {
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+// Reads until the end or until more than `room` bytes have come; read(2)
+// rather than stdio, so a 16 MiB file costs a handful of calls.
+std::optional<std::string> readAll(int descriptor, std::uint64_t room, std::string& bytes) {
+    for (;;) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + kChunk);
+        const ssize_t got = ::read(descriptor, bytes.data() + before, kChunk);
+        if (got < 0) {
+            bytes.resize(before);
+            if (errno == EINTR) continue;
+            return std::string(std::strerror(errno));
+        }
+        bytes.resize(before + static_cast<std::size_t>(got));
+        if (got == 0 || bytes.size() > room) return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ReadResult readInputFiles(const std::vector<std::string>& names, std::uint64_t limit) {
+    ReadResult result;
+    const std::vector<std::string> all = names.empty() ? std::vector<std::string>{"-"} : names;
+    std::uint64_t total = 0;
+    for (const std::string& name : all) {
+        InputFile file;
+        const bool standardInput = name == "-";
+        file.name = standardInput ? "standard input" : name;
+        const int descriptor = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY);
+        if (descriptor < 0) {
+            result.error = name + ": " + std::strerror(errno);
+            return result;
+        }
+        const auto failure = readAll(descriptor, limit - total, file.bytes);
+        if (!standardInput) ::close(descriptor);
+        if (failure) {
+            result.error = file.name + ": " + *failure;
+            return result;
+        }
+        total += file.bytes.size();
+        result.files.push_back(std::move(file));
+        if (total > limit) {
+            result.tooLarge = true;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace guwen::cli

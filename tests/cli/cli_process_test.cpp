@@ -1,0 +1,388 @@
+// guwen-layout run as a process, the way scripts use it: arguments, files and
+// standard input in; standard output, standard error and the exit status out.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct InputFileSpec {
+    std::string name;
+    std::string bytes;
+};
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;  // "@name" stands for the path of a file below
+    std::string standardInput;
+    std::vector<InputFileSpec> files;
+    int status;
+    std::string output;     // checked in full; empty whenever status is not 0
+    std::string errorPart;  // standard error must contain it ("" = must be empty)
+};
+
+void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;
+    std::string error;
+};
+
+ProcessResult runProgram(const QStringList& args, const std::string& standardInput) {
+    QProcess process;
+    process.start(QStringLiteral(GUWEN_LAYOUT_PROGRAM), args);
+    if (!process.waitForStarted(10000)) return {};
+    process.write(standardInput.data(), static_cast<qint64>(standardInput.size()));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    return {process.exitCode(), out.toStdString(), err.toStdString()};
+}
+
+class LayoutProgram : public ::testing::TestWithParam<CliCase> {
+  protected:
+    QStringList argumentsWithFiles(const CliCase& c) {
+        for (const InputFileSpec& file : c.files) {
+            QFile out(dir_.filePath(QString::fromStdString(file.name)));
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.bytes.data(), static_cast<qint64>(file.bytes.size()));
+        }
+        QStringList args;
+        for (const std::string& arg : c.args) {
+            args << (arg.starts_with('@') ? dir_.filePath(QString::fromStdString(arg.substr(1)))
+                                          : QString::fromStdString(arg));
+        }
+        return args;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_P(LayoutProgram, AnswersAsAFilterShould) {
+    const CliCase& c = GetParam();
+    ASSERT_TRUE(dir_.isValid());
+    const ProcessResult result = runProgram(argumentsWithFiles(c), c.standardInput);
+    EXPECT_EQ(result.status, c.status) << "stderr: " << result.error;
+    EXPECT_EQ(result.output, c.output);
+    if (c.errorPart.empty()) {
+        EXPECT_EQ(result.error, "");
+    } else {
+        EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << "stderr: " << result.error;
+    }
+    // Whatever went wrong, it is one message, never a crash's noise.
+    if (c.status != 0) {
+        EXPECT_EQ(result.error.find("guwen-layout: "), 0U) << result.error;
+    }
+}
+
+const std::string kUsage = "Usage: guwen-layout columns|slant|decorate|traditional";
+const std::string kPoem = "白日依山尽黄河\n";
+const std::string kPoemColumns = "黃白\n河日\n  依\n  山\n  盡\n";
+const std::string kFourColumns = "  白\n  日\n  依\n  山\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LayoutProgram,
+    ::testing::Values(
+        // The main path of every layout, with the window's start options.
+        CliCase{"columns_with_the_window_defaults", {"columns"}, kPoem, {}, 0, kPoemColumns, ""},
+        CliCase{"slant", {"slant"}, "白日依\n", {}, 0, "白\n  日\n    依\n", ""},
+        CliCase{"decorate_with_the_arrow_by_default",
+                {"decorate"},
+                "白日\n\n依\n",
+                {},
+                0,
+                "↑白↑日↑\n↑\n↑依↑\n",
+                ""},
+        CliCase{"traditional_keeps_every_line",
+                {"traditional"},
+                "白日依山尽\n黄河入海流\n",
+                {},
+                0,
+                "白日依山盡\n黃河入海流\n",
+                ""},
+        // Each option.
+        CliCase{"columns_no_traditional",
+                {"columns", "--no-traditional"},
+                kPoem,
+                {},
+                0,
+                "黄白\n河日\n  依\n  山\n  尽\n",
+                ""},
+        CliCase{"columns_n_as_next_argument",
+                {"columns", "-n", "2", "--no-traditional"},
+                "白日依山",
+                {},
+                0,
+                "  依白\n  山日\n",
+                ""},
+        CliCase{"columns_n_attached",
+                {"columns", "-n2", "--no-traditional"},
+                "白日依山",
+                {},
+                0,
+                "  依白\n  山日\n",
+                ""},
+        CliCase{"columns_long_option_with_equals",
+                {"columns", "--chars-per-column=2", "--no-traditional"},
+                "白日依山",
+                {},
+                0,
+                "  依白\n  山日\n",
+                ""},
+        CliCase{
+            "columns_full_width_by_default", {"columns"}, "ab", {}, 0, "ａ\nｂ\n  \n  \n  \n", ""},
+        CliCase{"columns_half_width",
+                {"columns", "--half-width"},
+                "ab",
+                {},
+                0,
+                "a\nb\n  \n  \n  \n",
+                ""},
+        CliCase{"columns_keep_spaces",
+                {"columns", "-n", "2", "--no-traditional"},
+                "白 日",
+                {},
+                0,
+                "日白\n  　\n",
+                ""},
+        CliCase{"columns_remove_spaces",
+                {"columns", "-n", "2", "--no-traditional", "--remove-spaces"},
+                "白 日",
+                {},
+                0,
+                "  白\n  日\n",
+                ""},
+        CliCase{"decorate_currency", {"decorate", "--currency"}, "白日\n", {}, 0, "¤白¤日¤\n", ""},
+        CliCase{"decorate_arrow", {"decorate", "--arrow"}, "白日\n", {}, 0, "↑白↑日↑\n", ""},
+        CliCase{"decorate_own_separator",
+                {"decorate", "--separator", "|:"},
+                "白日\n",
+                {},
+                0,
+                "|:白|:日|:\n",
+                ""},
+        CliCase{"crlf_output", {"slant", "--crlf"}, "白日", {}, 0, "白\r\n  日\r\n", ""},
+        CliCase{"gbk_output",
+                {"traditional", "--output-encoding=gbk"},
+                "白尽",
+                {},
+                0,
+                "\xB0\xD7\xB1\x4D\n",
+                ""},
+        CliCase{"gbk_input",
+                {"slant", "--input-encoding", "gbk"},
+                "\xB0\xD7\xC8\xD5\n",
+                {},
+                0,
+                "白\n  日\n",
+                ""},
+        // Line breaks, files and standard input.
+        CliCase{"lf_lines_run_on",
+                {"columns", "-n", "4", "--no-traditional"},
+                "白日\n依山\n",
+                {},
+                0,
+                kFourColumns,
+                ""},
+        CliCase{"crlf_lines_run_on",
+                {"columns", "-n", "4", "--no-traditional"},
+                "白日\r\n依山\r\n",
+                {},
+                0,
+                kFourColumns,
+                ""},
+        CliCase{"crlf_input_decorates_like_lf",
+                {"decorate"},
+                "白\r\n日\r\n",
+                {},
+                0,
+                "↑白↑\n↑日↑\n",
+                ""},
+        CliCase{"several_files_one_after_another",
+                {"columns", "-n", "4", "--no-traditional", "@a.txt", "@b.txt"},
+                "",
+                {{"a.txt", "白日\n"}, {"b.txt", "依山\n"}},
+                0,
+                kFourColumns,
+                ""},
+        CliCase{"dash_reads_standard_input_among_files",
+                {"columns", "-n", "4", "--no-traditional", "@a.txt", "-"},
+                "依山\n",
+                {{"a.txt", "白日\n"}},
+                0,
+                kFourColumns,
+                ""},
+        CliCase{"double_dash_ends_the_options",
+                {"slant", "--", "@-n"},
+                "",
+                {{"-n", "白日"}},
+                0,
+                "白\n  日\n",
+                ""},
+        // No result.
+        CliCase{"empty_input", {"columns"}, "", {}, 1, "", "the input is empty"},
+        CliCase{
+            "only_a_final_line_break_is_empty", {"slant"}, "\n", {}, 1, "", "the input is empty"},
+        CliCase{"empty_file",
+                {"traditional", "@empty.txt"},
+                "",
+                {{"empty.txt", ""}},
+                1,
+                "",
+                "the input is empty"},
+        CliCase{"empty_separator",
+                {"decorate", "--separator="},
+                "白日\n",
+                {},
+                1,
+                "",
+                "the separator is empty"},
+        CliCase{"result_over_the_size_limit",
+                {"slant"},
+                std::string(9000, 'a'),
+                {},
+                1,
+                "",
+                "over the 64 MiB limit"},
+        // Usage errors.
+        CliCase{"n_not_a_number", {"columns", "-n", "five"}, kPoem, {}, 2, "", kUsage},
+        CliCase{"n_zero", {"columns", "-n", "0"}, kPoem, {}, 2, "", "from 1 to 65536"},
+        CliCase{"n_over_the_row_limit",
+                {"columns", "-n", "65537"},
+                kPoem,
+                {},
+                2,
+                "",
+                "from 1 to 65536"},
+        CliCase{"n_negative", {"columns", "-n", "-3"}, kPoem, {}, 2, "", "from 1 to 65536"},
+        CliCase{"n_without_value", {"columns", "-n"}, kPoem, {}, 2, "", "needs a value"},
+        CliCase{"unknown_option",
+                {"columns", "--frobnicate"},
+                kPoem,
+                {},
+                2,
+                "",
+                "unknown option '--frobnicate'"},
+        CliCase{"option_of_another_layout",
+                {"slant", "--half-width"},
+                kPoem,
+                {},
+                2,
+                "",
+                "unknown option '--half-width' for slant"},
+        CliCase{"two_separators",
+                {"decorate", "--arrow", "--currency"},
+                kPoem,
+                {},
+                2,
+                "",
+                "choose one of"},
+        CliCase{"unknown_layout", {"spiral"}, kPoem, {}, 2, "", "unknown layout 'spiral'"},
+        CliCase{"no_layout", {}, kPoem, {}, 2, "", kUsage},
+        CliCase{
+            "flag_with_a_value", {"columns", "--strict=yes"}, kPoem, {}, 2, "", "takes no value"},
+        CliCase{"unknown_encoding",
+                {"columns", "--input-encoding=latin1"},
+                kPoem,
+                {},
+                2,
+                "",
+                "unknown encoding"},
+        // Input that cannot be read: nothing on standard output.
+        CliCase{"missing_file",
+                {"columns", "@a.txt", "@missing.txt"},
+                "",
+                {{"a.txt", "白日"}},
+                2,
+                "",
+                "missing.txt: No such file or directory"},
+        CliCase{"directory_cannot_be_read", {"slant", "@"}, "", {}, 2, "", "Is a directory"},
+        CliCase{"invalid_utf8_names_the_place",
+                {"slant"},
+                "白日\n依\xFF山",
+                {},
+                2,
+                "",
+                "standard input:2:2: not UTF-8"},
+        CliCase{"gbk_bytes_read_as_utf8",
+                {"slant", "@gbk.txt"},
+                "",
+                {{"gbk.txt", "\xB0\xD7"}},
+                2,
+                "",
+                "gbk.txt:1:1: not UTF-8 text (for code page 936 bytes, use "
+                "--input-encoding=gbk)"},
+        CliCase{"encoded_surrogate_is_not_utf8",
+                {"slant"},
+                "a\xED\xA0\x80",
+                {},
+                2,
+                "",
+                "1:2: not UTF-8"},
+        // Characters without a code page 936 form.
+        CliCase{"unmappable_becomes_question_mark_and_is_reported",
+                {"slant"},
+                "白\n日😀a😀\n",
+                {},
+                0,
+                "白\n  日\n    ？\n      ａ\n        ？\n",
+                "2 characters have no code page 936 form; the first is U+1F600 at "
+                "standard input:2:2"},
+        CliCase{"unmappable_fails_with_strict",
+                {"slant", "--strict"},
+                "白日😀\n",
+                {},
+                1,
+                "",
+                "1 character has no code page 936 form; the first is U+1F600 at "
+                "standard input:1:3"},
+        CliCase{"unmappable_in_the_second_file",
+                {"traditional", "@a.txt", "@b.txt"},
+                "",
+                {{"a.txt", "白\n"}, {"b.txt", "日\n\n x\xE0\xB8\x81"}},
+                0,
+                "白\n日\n\n x?\n",
+                "b.txt:3:3"},
+        CliCase{"unmappable_separator",
+                {"decorate", "--separator", "😀"},
+                "白\n",
+                {},
+                0,
+                "?白?\n",
+                "in the separator"},
+        CliCase{"invisible_characters_vanish_silently",
+                {"traditional"},
+                "白\xE2\x80\x8B日\n",
+                {},
+                0,
+                "白日\n",
+                ""},
+        // Version; the help text has its own test below.
+        CliCase{"version", {"--version"}, "", {}, 0, "guwen-layout " GUWEN_VERSION "\n", ""}),
+    [](const ::testing::TestParamInfo<CliCase>& row) { return std::string(row.param.name); });
+
+TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
+    const ProcessResult result =
+        runProgram({QStringLiteral("columns"), QStringLiteral("--help")}, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error, "");
+    for (const char* part :
+         {"Usage: guwen-layout", "--chars-per-column", "--no-traditional", "--remove-spaces",
+          "--half-width", "--separator", "--arrow", "--currency", "--input-encoding",
+          "--output-encoding", "--crlf", "--strict", "Exit status:"}) {
+        EXPECT_NE(result.output.find(part), std::string::npos) << part;
+    }
+}
+
+}  // namespace
