@@ -1,0 +1,172 @@
+// guwen-layout writes what the window writes into 编辑框2 for the same
+// source and options: the same engine, the same code page 936 boundary, and
+// line breaks that differ only in their spelling (the box shows lines, the
+// program ends every line with LF).
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/main_window.h"
+#include "ui/window_commands.h"
+
+using guwen::testing::control;
+
+namespace {
+
+QString runProgram(const QStringList& args, const QString& standardInput) {
+    QProcess process;
+    process.start(QStringLiteral(GUWEN_LAYOUT_PROGRAM), args);
+    if (!process.waitForStarted(10000)) return QStringLiteral("<did not start>");
+    process.write(standardInput.toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) return QStringLiteral("<did not finish>");
+    if (process.exitCode() != 0) return QStringLiteral("<exit %1>").arg(process.exitCode());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The box's lines as the program writes them: each ends with LF.
+QString asProgramOutput(QString boxText) {
+    if (!boxText.isEmpty() && !boxText.endsWith(u'\n')) boxText += u'\n';
+    return boxText;
+}
+
+}  // namespace
+
+class CliMatchesWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window_;
+
+    template <typename Control = QWidget>
+    Control* find(const char* name) {
+        return control<Control>(*window_, QString::fromUtf8(name));
+    }
+    void setChecked(const char* name, bool checked) {
+        auto* box = find<QAbstractButton>(name);
+        if (box->isChecked() != checked) QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QString result() { return find<QPlainTextEdit>("编辑框2")->toPlainText(); }
+
+    // Sources with the things that go wrong at the boundary: several lines,
+    // an empty line, ASCII, spaces, punctuation, characters outside the code
+    // page, characters already traditional.
+    static QList<std::pair<QByteArray, QString>> sourceTexts() {
+        return {
+            {"poem", QStringLiteral("白日依山尽黄河入海流")},
+            {"lines", QStringLiteral("白日依山尽\n黄河入海流\n欲穷千里目")},
+            {"letters spaces and punctuation", QStringLiteral("Hello, 世界! a b  c，。")},
+            {"empty line and outside the code page", QStringLiteral("春眠😀不觉晓\n\n处处闻啼鸟ก")},
+            {"traditional already", QStringLiteral("國語與國學")}};
+    }
+    static void sources() {
+        QTest::addColumn<QString>("source");
+        for (const auto& [name, text] : sourceTexts()) QTest::newRow(name.constData()) << text;
+    }
+
+  private slots:
+    void init() {
+        window_ = std::make_unique<MainWindow>();
+        bindWindowCommands(*window_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void columns_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("perColumn");
+        QTest::addColumn<bool>("traditional");
+        QTest::addColumn<bool>("removeSpaces");
+        QTest::addColumn<bool>("fullWidth");
+        // Each source with the start options and with the options changed.
+        for (const auto& [name, text] : sourceTexts()) {
+            QTest::addRow("%s, start options", name.constData())
+                << text << "5" << true << false << true;
+            QTest::addRow("%s, every option changed", name.constData())
+                << text << "3" << false << true << false;
+            QTest::addRow("%s, half width", name.constData())
+                << text << "4" << true << false << false;
+            QTest::addRow("%s, one per column", name.constData())
+                << text << "1" << true << true << true;
+        }
+    }
+    void columns() {
+        QFETCH(QString, source);
+        QFETCH(QString, perColumn);
+        QFETCH(bool, traditional);
+        QFETCH(bool, removeSpaces);
+        QFETCH(bool, fullWidth);
+
+        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
+        auto* perColumnBox = find<QLineEdit>("编辑框3");
+        perColumnBox->clear();
+        QTest::keyClicks(perColumnBox, perColumn);
+        setChecked("选择框3", traditional);
+        setChecked("选择框1", removeSpaces);
+        setChecked("选择框2", fullWidth);
+        QTest::mouseClick(find<QAbstractButton>("转换"), Qt::LeftButton);
+
+        QStringList args = {QStringLiteral("columns"), QStringLiteral("-n"), perColumn};
+        if (!traditional) args << QStringLiteral("--no-traditional");
+        if (removeSpaces) args << QStringLiteral("--remove-spaces");
+        if (!fullWidth) args << QStringLiteral("--half-width");
+        QCOMPARE(runProgram(args, source + u'\n'), asProgramOutput(result()));
+    }
+
+    void slant_data() { sources(); }
+    void slant() {
+        QFETCH(QString, source);
+        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
+        QTest::mouseClick(find<QAbstractButton>("斜字"), Qt::LeftButton);
+        QCOMPARE(runProgram({QStringLiteral("slant")}, source), asProgramOutput(result()));
+    }
+
+    void decorate_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<QStringList>("options");
+        const QString text = QStringLiteral("白日依山尽\n\n黄河 a入海流");
+        QTest::newRow("arrow") << text << "单选框1" << QString() << QStringList{"--arrow"};
+        QTest::newRow("currency") << text << "单选框2" << QString() << QStringList{"--currency"};
+        QTest::newRow("custom of several characters")
+            << text << "单选框3" << QStringLiteral("☆~") << QStringList{"--separator", "☆~"};
+        QTest::newRow("one-byte custom cuts across characters")
+            << QStringLiteral("a白日\nb黄河") << "单选框3" << QStringLiteral("|")
+            << QStringList{"--separator=|"};
+    }
+    void decorate() {
+        QFETCH(QString, source);
+        QFETCH(QString, radio);
+        QFETCH(QString, custom);
+        QFETCH(QStringList, options);
+        // The decoration works on the result box, whatever it holds.
+        find<QPlainTextEdit>("编辑框2")->setPlainText(source);
+        QTest::mouseClick(find<QAbstractButton>(radio.toUtf8().constData()), Qt::LeftButton);
+        if (!custom.isEmpty()) find<QLineEdit>("编辑框4")->setText(custom);
+        QTest::mousePress(find("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(runProgram(QStringList{QStringLiteral("decorate")} + options, source),
+                 asProgramOutput(result()));
+    }
+
+    // The usual way: columns, then 美化; in a shell, one program piped into
+    // the other.
+    void columnsThenDecorate() {
+        const QString source = QStringLiteral("白日依山尽黄河入海流");
+        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
+        QTest::mouseClick(find<QAbstractButton>("转换"), Qt::LeftButton);
+        QTest::mousePress(find("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+
+        const QString columns = runProgram({QStringLiteral("columns")}, source);
+        QCOMPARE(runProgram({QStringLiteral("decorate")}, columns), asProgramOutput(result()));
+    }
+};
+
+QTEST_MAIN(CliMatchesWindowTest)
+#include "cli_matches_window_test.moc"
