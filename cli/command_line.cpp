@@ -198,7 +198,7 @@ Layouts:
   traditional              map simplified characters to traditional ones
 
 Options of columns:
-  -n, --chars-per-column=N characters per column, 1 to 65536 (default 5)
+  -n, --chars-per-column=N  characters per column, 1 to 65536 (default 5)
       --no-traditional     keep simplified characters (default: traditional)
       --remove-spaces      delete every space before cutting the columns
       --half-width         write letters, digits and punctuation in half
@@ -233,7 +233,9 @@ Exit status:
 
 Examples:
   guwen-layout columns -n 4 poem.txt
+
   echo 白日依山尽 | guwen-layout slant
+
   guwen-layout columns poem.txt | guwen-layout decorate --currency
 )";
 }

@@ -31,7 +31,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Tavrin古文转换 turns a piece of Chinese text into plain-text layouts for\n"
        "signatures and nicknames: vertical columns read right to left, with\n"
        "optional traditional characters; slanted text; and a separator between\n"
-       "all characters of every line.")
+       "all characters of every line. guwen-layout gives the same layouts on\n"
+       "the command line, for scripts and chat bots.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -19,6 +19,9 @@ packages=(
   desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
+  # the command-line program: its man page, its completion, and the programs
+  # its speed is measured against
+  help2man bash-completion hyperfine opencc
 )
 
 missing=()

@@ -2,8 +2,9 @@
 # Checks a tree laid out as the package installs it (a DESTDIR or an unpacked
 # .deb): the program, its desktop entry, icons, AppStream metadata and
 # copyright file are in
-# the places a desktop looks, they name each other consistently, and nothing
-# else came along.
+# the places a desktop looks, they name each other consistently, the
+# command-line program comes with its man page and bash completion, and
+# nothing else came along.
 #
 # Usage: check_installed_files.sh ROOT APP_ID
 set -euo pipefail
@@ -37,6 +38,9 @@ expected=(bin/guwen "$desktop" "$metainfo" "$copyright" "share/icons/hicolor/sca
 for size in 32 48 128; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
+man_page=share/man/man1/guwen-layout.1.gz
+completion=share/bash-completion/completions/guwen-layout
+expected+=(bin/guwen-layout "$man_page" "$completion")
 
 for file in "${expected[@]}"; do
   [ -f "$usr/$file" ] || fail "missing /usr/$file"
@@ -55,6 +59,32 @@ binary=$usr/bin/guwen
 if [ -f "$binary" ]; then
   [ -x "$binary" ] || fail "/usr/bin/guwen is not executable"
   [ "$(head -c 4 "$binary" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "/usr/bin/guwen is not an ELF program"
+fi
+
+# The command-line program needs no display: Qt Core, never the GUI or
+# widget libraries.
+cli=$usr/bin/guwen-layout
+if [ -f "$cli" ]; then
+  [ -x "$cli" ] || fail "/usr/bin/guwen-layout is not executable"
+  if command -v readelf >/dev/null; then
+    needed=$(readelf -d "$cli" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
+    grep -q '^libQt6Core' <<<"$needed" || fail "guwen-layout does not link Qt Core: $needed"
+    if grep -qE '^libQt6(Gui|Widgets)' <<<"$needed"; then
+      fail "guwen-layout links display libraries: $(tr '\n' ' ' <<<"$needed")"
+    fi
+  fi
+fi
+if [ -f "$usr/$man_page" ]; then
+  if page=$(zcat "$usr/$man_page" 2>/dev/null); then
+    grep -q '^\.TH GUWEN-LAYOUT "1"' <<<"$page" || fail "/usr/$man_page is no guwen-layout(1) page"
+    grep -qF 'chars\-per\-column' <<<"$page" || fail "/usr/$man_page lacks the options of --help"
+  else
+    fail "/usr/$man_page is not gzip-compressed"
+  fi
+fi
+if [ -f "$usr/$completion" ]; then
+  grep -q 'complete -F _guwen_layout guwen-layout' "$usr/$completion" ||
+    fail "/usr/$completion completes no guwen-layout"
 fi
 
 for size in 32 48 128; do

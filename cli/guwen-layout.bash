@@ -1,0 +1,38 @@
+# bash completion for guwen-layout                         -*- shell-script -*-
+
+_guwen_layout() {
+    local cur prev words cword split
+    _init_completion -s || return
+
+    if ((cword == 1)); then
+        mapfile -t COMPREPLY < <(compgen -W 'columns slant decorate traditional --help --version' -- "$cur")
+        return
+    fi
+    case $prev in
+        -n | --chars-per-column)
+            mapfile -t COMPREPLY < <(compgen -W '1 2 3 4 5 6 7 8 9 10' -- "$cur")
+            return
+            ;;
+        --input-encoding | --output-encoding)
+            mapfile -t COMPREPLY < <(compgen -W 'utf-8 gbk' -- "$cur")
+            return
+            ;;
+        --separator)
+            return
+            ;;
+    esac
+    $split && return
+
+    if [[ $cur == -* ]]; then
+        local options='--input-encoding= --output-encoding= --crlf --strict --help'
+        case ${words[1]} in
+            columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width' ;;
+            decorate) options+=' --arrow --currency --separator=' ;;
+        esac
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+        return
+    fi
+    _filedir
+} &&
+    complete -F _guwen_layout guwen-layout
