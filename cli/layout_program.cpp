@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 #include "cli/command_line.h"
@@ -19,7 +20,7 @@ namespace guwen::cli {
 namespace {
 
 const std::string kProgram = "guwen-layout";
-const std::string kLimit = std::to_string(kMaxResultBytes / (1024 * 1024)) + " MiB";
+const std::string kLimit = std::to_string(kMaxResultBytes / (std::uint64_t{1024} * 1024)) + " MiB";
 
 ProgramOutcome failure(int status, const std::string& message) {
     return {status, {}, kProgram + ": " + message + "\n"};

@@ -16,6 +16,10 @@ constexpr char kGbkName[] = "GBK";
 // is 0x40 or above), so the answers can be told apart again.
 constexpr char16_t kSeparator = u'\n';
 
+std::size_t pairIndex(int first, int second) {
+    return static_cast<std::size_t>(first - 0x80) * 256 + static_cast<std::size_t>(second);
+}
+
 bool isSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
 // Every code unit but the surrogates and the separator, each followed by the
@@ -23,7 +27,7 @@ bool isSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 // answer for that unit.
 bool fillEncodeTable(GbkTables& tables) {
     QString probes;
-    probes.reserve(2 * 65536);
+    probes.reserve(qsizetype{2} * 65536);
     for (char32_t unit = 0; unit < 0x10000; ++unit) {
         if (isSurrogate(unit) || unit == kSeparator) continue;
         probes.append(QChar(static_cast<char16_t>(unit)));
@@ -90,8 +94,7 @@ bool fillDecodeTables(GbkTables& tables) {
     QString answer;
     for (int first = 0x80; first <= 0xFF; ++first) {
         for (int second = 0; second <= 0xFF; ++second) {
-            DecodedPair& entry =
-                tables.pairs[static_cast<std::size_t>((first - 0x80) * 256 + second)];
+            DecodedPair& entry = tables.pairs[pairIndex(first, second)];
             if (second == kSeparator) {
                 // The separator is never a second byte: the first byte stands
                 // alone, as its own probe below shows.
@@ -107,8 +110,7 @@ bool fillDecodeTables(GbkTables& tables) {
         if (!next(answer)) return false;
         const auto character = answer.front().unicode();
         tables.lastByte[static_cast<std::size_t>(first - 0x80)] = character;
-        tables.pairs[static_cast<std::size_t>((first - 0x80) * 256 + kSeparator)].character =
-            character;
+        tables.pairs[pairIndex(first, kSeparator)].character = character;
     }
     return at == answers.size();
 }

@@ -32,9 +32,9 @@ struct GbkTables {
     // Indexed by the code unit; the entries of the surrogates are unused.
     std::array<EncodedUnit, 65536> encode;
     // Indexed by (first byte - 0x80) * 256 + second byte.
-    std::array<DecodedPair, 128 * 256> pairs;
+    std::array<DecodedPair, std::size_t{128} * 256> pairs;
     // A byte of 0x80 or above as the last byte of a text, by byte - 0x80.
-    std::array<char16_t, 128> lastByte;
+    std::array<char16_t, 128> lastByte{};
 };
 
 // Built on the first call; null when this Qt has no GBK converter.
