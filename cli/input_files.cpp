@@ -1,6 +1,7 @@
 #include "cli/input_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,10 +15,18 @@ constexpr std::size_t kChunk = std::size_t{1} << 20;
 // Reads until the end or until more than `room` bytes have come; read(2)
 // rather than stdio, so a 16 MiB file costs a handful of calls.
 std::optional<std::string> readAll(int descriptor, std::uint64_t room, std::string& bytes) {
+    // A file says how large it is, so one buffer and one read take it all;
+    // a pipe comes in chunks. One byte more shows the end (or more data).
+    std::size_t chunk = kChunk;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        static_cast<std::uint64_t>(status.st_size) <= room) {
+        chunk = static_cast<std::size_t>(status.st_size) + 1;
+    }
     for (;;) {
         const std::size_t before = bytes.size();
-        bytes.resize(before + kChunk);
-        const ssize_t got = ::read(descriptor, bytes.data() + before, kChunk);
+        bytes.resize(before + chunk);
+        const ssize_t got = ::read(descriptor, bytes.data() + before, chunk);
         if (got < 0) {
             bytes.resize(before);
             if (errno == EINTR) continue;

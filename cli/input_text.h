@@ -14,19 +14,10 @@
 
 namespace guwen::cli {
 
-// Where a character stands, for messages: file, line and column from 1, the
-// column counted in characters.
-struct TextPlace {
-    std::string file;
-    std::int64_t line = 1;
-    std::int64_t column = 1;
-};
-
 struct LostCharacters {
     std::int64_t count = 0;
-    // The first one, as U+XXXX, and where it stands.
-    std::string codePoint;
-    TextPlace place;
+    // The first one: "U+XXXX at FILE:LINE:COLUMN" or "U+XXXX in the separator".
+    std::string first;
 };
 
 struct InputText {
@@ -36,12 +27,14 @@ struct InputText {
     std::optional<std::string> error;
 };
 
-InputText prepareInputText(const std::vector<InputFile>& files, Encoding encoding);
+// The files' buffers are converted in place and end up in the text.
+InputText prepareInputText(std::vector<InputFile> files, Encoding encoding);
 
-// A UTF-8 text of the command line (the separator) in code page 936.
-GbkText textFromArgument(const std::string& utf8, LostCharacters& lost);
+// A UTF-8 text of the command line (the separator) in code page 936; none
+// when it is not UTF-8.
+std::optional<GbkText> textFromArgument(const std::string& utf8, LostCharacters& lost);
 
 // "\n" not preceded by "\r" becomes "\r\n".
-GbkText withCrLfBreaks(std::string_view text);
+void useCrLfBreaks(GbkText& text);
 
 }  // namespace guwen::cli

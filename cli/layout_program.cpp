@@ -1,8 +1,6 @@
 #include "cli/layout_program.h"
 
-#include <QByteArray>
-#include <QString>
-
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -10,6 +8,7 @@
 #include "cli/input_files.h"
 #include "cli/input_text.h"
 #include "codepage/gbk_codec.h"
+#include "codepage/gbk_utf8.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
 #include "layout/result_limit.h"
@@ -34,21 +33,16 @@ ProgramOutcome usageError(const std::string& message) {
 }
 
 std::string describeLost(const LostCharacters& lost) {
-    const std::string where = lost.place.file == "the separator"
-                                  ? "in the separator"
-                                  : "at " + lost.place.file + ":" +
-                                        std::to_string(lost.place.line) + ":" +
-                                        std::to_string(lost.place.column);
     return std::to_string(lost.count) + (lost.count == 1 ? " character has" : " characters have") +
-           " no code page 936 form; the first is " + lost.codePoint + " " + where;
+           " no code page 936 form; the first is " + lost.first;
 }
 
-std::optional<GbkText> runLayout(const LayoutRequest& request, const GbkText& text,
+std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
                                  const GbkText& separator) {
     switch (request.layout) {
         case Layout::Columns: {
             ConversionOptions options;
-            options.source = text;
+            options.source = std::move(text);
             options.charsPerColumn = request.charsPerColumn;
             options.traditional = request.traditional;
             options.removeSpaces = request.removeSpaces;
@@ -65,30 +59,30 @@ std::optional<GbkText> runLayout(const LayoutRequest& request, const GbkText& te
     return std::nullopt;
 }
 
-// "\r\n" becomes "\n". Done on the bytes: a line break never belongs to a
-// two-byte character, and the decoder keeps every byte below 0x40 as it is.
-GbkText withLfBreaks(std::string_view text) {
-    GbkText out;
-    out.reserve(text.size());
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t crlf = text.find(kLineBreak, from);
-        if (crlf == std::string_view::npos) break;
-        out.append(text.substr(from, crlf - from));
-        out.push_back('\n');
+// "\r\n" becomes "\n", in place. Done on the bytes: a line break never
+// belongs to a two-byte character, and the decoder keeps every byte below
+// 0x40 as it is.
+void useLfBreaks(GbkText& text) {
+    std::size_t crlf = text.find(kLineBreak);
+    if (crlf == GbkText::npos) return;
+    char* out = text.data() + crlf;
+    std::size_t from = crlf;
+    while (crlf != GbkText::npos) {
+        out = std::copy(text.data() + from, text.data() + crlf, out);
+        *out++ = kLf;
         from = crlf + kLineBreak.size();
+        crlf = text.find(kLineBreak, from);
     }
-    out.append(text.substr(from));
-    return out;
+    out = std::copy(text.data() + from, text.data() + text.size(), out);
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 std::string encodeOutput(GbkText result, const LayoutRequest& request) {
     // Every line of the output ends with a line break, the last one too.
     if (!result.empty() && !result.ends_with(kLineBreak)) result += kLineBreak;
-    if (!request.crlf) result = withLfBreaks(result);
+    if (!request.crlf) useLfBreaks(result);
     if (request.outputEncoding == Encoding::Gbk) return result;
-    const QByteArray utf8 = fromGbk(result).toUtf8();
-    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+    return gbkToUtf8(result);
 }
 
 }  // namespace
@@ -111,32 +105,32 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
     }
 
     LostCharacters separatorLost;
-    const GbkText separator = request.layout == Layout::Decorate
-                                  ? textFromArgument(request.separator, separatorLost)
-                                  : GbkText();
-    if (request.layout == Layout::Decorate && separator.empty()) {
-        return failure(kExitNoResult, "the separator is empty");
+    GbkText separator;
+    if (request.layout == Layout::Decorate) {
+        auto converted = textFromArgument(request.separator, separatorLost);
+        if (!converted) return usageError("the separator is not UTF-8 text");
+        separator = std::move(*converted);
+        if (separator.empty()) return failure(kExitNoResult, "the separator is empty");
     }
 
-    const ReadResult read = readInputFiles(request.files, kMaxResultBytes);
+    ReadResult read = readInputFiles(request.files, kMaxResultBytes);
     if (read.error) return failure(kExitUsage, *read.error);
     if (read.tooLarge) return failure(kExitNoResult, "the input is over the " + kLimit + " limit");
 
-    const InputText input = prepareInputText(read.files, request.inputEncoding);
+    InputText input = prepareInputText(std::move(read.files), request.inputEncoding);
     if (input.error) return failure(kExitUsage, *input.error);
 
     std::string messages;
-    for (const LostCharacters* lost :
-         {&input.lost, static_cast<const LostCharacters*>(&separatorLost)}) {
+    for (const LostCharacters* lost : {&input.lost, &separatorLost}) {
         if (lost->count == 0) continue;
         if (request.strict) return failure(kExitNoResult, describeLost(*lost) + " (--strict)");
         messages += kProgram + ": " + describeLost(*lost) + "; written as \"?\"\n";
     }
     if (input.text.empty()) return failure(kExitNoResult, "the input is empty");
 
-    const std::optional<GbkText> result = runLayout(request, input.text, separator);
+    std::optional<GbkText> result = runLayout(request, std::move(input.text), separator);
     if (!result) return failure(kExitNoResult, "the result would be over the " + kLimit + " limit");
-    return {kExitResult, encodeOutput(*result, request), messages};
+    return {kExitResult, encodeOutput(std::move(*result), request), messages};
 }
 
 }  // namespace guwen::cli

@@ -1,18 +1,11 @@
 #include "codepage/gbk_codec.h"
 
-#include <QByteArray>
-#include <QStringEncoder>
-
-#include <mutex>
-#include <unordered_map>
-
 #include "codepage/gbk_tables.h"
 
 namespace {
 
 using guwen::codepage::GbkTables;
 
-constexpr char kGbkName[] = "GBK";
 constexpr char16_t kReplacement = u'\uFFFD';
 
 void noteSubstitution(GbkSubstitutions& substitutions, qsizetype index) {
@@ -35,25 +28,6 @@ guwen::GbkText asciiOnly(const QString& text, GbkSubstitutions& substitutions) {
         }
     }
     return bytes;
-}
-
-// A character beyond the first 65,536 (a surrogate pair): rare in text that
-// is meant for code page 936, so the converter answers, once per character.
-guwen::GbkText encodeSupplementary(QStringView pair) {
-    static std::mutex mutex;
-    static std::unordered_map<char32_t, guwen::GbkText> answers;
-    const char32_t codePoint = QChar::surrogateToUcs4(pair[0], pair[1]);
-    const std::lock_guard lock(mutex);
-    auto found = answers.find(codePoint);
-    if (found == answers.end()) {
-        QStringEncoder encoder(kGbkName);
-        const QByteArray bytes = encoder.encode(pair);
-        found = answers
-                    .emplace(codePoint, guwen::GbkText(bytes.constData(),
-                                                       static_cast<std::size_t>(bytes.size())))
-                    .first;
-    }
-    return found->second;
 }
 
 }  // namespace
@@ -89,7 +63,8 @@ guwen::GbkText toGbk(const QString& text, GbkSubstitutions& substitutions) {
             ++i;
         } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
                    QChar::isLowSurrogate(units[i + 1])) {
-            const guwen::GbkText encoded = encodeSupplementary(QStringView(units + i, 2));
+            const guwen::GbkText& encoded = guwen::codepage::encodeSupplementary(
+                QChar::surrogateToUcs4(units[i], units[i + 1]));
             out = std::copy(encoded.begin(), encoded.end(), out);
             if (encoded == "?") noteSubstitution(substitutions, i);
             i += 2;

@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace guwen::codepage {
 namespace {
@@ -126,6 +128,66 @@ std::unique_ptr<GbkTables> buildTables() {
 
 const GbkTables* gbkTables() {
     static const std::unique_ptr<GbkTables> tables = buildTables();
+    return tables.get();
+}
+
+const std::string& encodeSupplementary(char32_t codePoint) {
+    static std::mutex mutex;
+    static std::unordered_map<char32_t, std::string> answers;
+    const std::lock_guard lock(mutex);
+    auto found = answers.find(codePoint);
+    if (found == answers.end()) {
+        const char32_t ucs4[] = {codePoint};
+        QStringEncoder encoder(kGbkName);
+        const QByteArray bytes = encoder.encode(QString::fromUcs4(ucs4, 1));
+        found = answers
+                    .emplace(codePoint,
+                             std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                    .first;
+    }
+    // Elements of an unordered_map stay where they are when others are added.
+    return found->second;
+}
+
+namespace {
+
+Utf8Unit utf8Of(char16_t unit) {
+    Utf8Unit out;
+    if (unit < 0x80) {
+        out.bytes[0] = static_cast<char>(unit);
+        out.length = 1;
+    } else if (unit < 0x800) {
+        out.bytes[0] = static_cast<char>(0xC0U | (unit >> 6U));
+        out.bytes[1] = static_cast<char>(0x80U | (unit & 0x3FU));
+        out.length = 2;
+    } else {
+        out.bytes[0] = static_cast<char>(0xE0U | (unit >> 12U));
+        out.bytes[1] = static_cast<char>(0x80U | ((unit >> 6U) & 0x3FU));
+        out.bytes[2] = static_cast<char>(0x80U | (unit & 0x3FU));
+        out.length = 3;
+    }
+    return out;
+}
+
+std::unique_ptr<Utf8Tables> buildUtf8Tables() {
+    const GbkTables* tables = gbkTables();
+    if (tables == nullptr) return {};
+    auto utf8 = std::make_unique<Utf8Tables>();
+    // Decoding never gives a surrogate: code page 936 has nothing beyond the
+    // first 65,536 characters, so every answer is one whole character.
+    for (std::size_t i = 0; i < tables->pairs.size(); ++i) {
+        utf8->pairs[i] = utf8Of(tables->pairs[i].character);
+        utf8->pairs[i].consumed = tables->pairs[i].consumed;
+    }
+    for (std::size_t i = 0; i < tables->lastByte.size(); ++i)
+        utf8->lastByte[i] = utf8Of(tables->lastByte[i]);
+    return utf8;
+}
+
+}  // namespace
+
+const Utf8Tables* utf8Tables() {
+    static const std::unique_ptr<Utf8Tables> tables = buildUtf8Tables();
     return tables.get();
 }
 

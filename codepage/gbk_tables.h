@@ -7,7 +7,9 @@
 // text converts as its characters do alone.)
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace guwen::codepage {
 
@@ -39,5 +41,25 @@ struct GbkTables {
 
 // Built on the first call; null when this Qt has no GBK converter.
 const GbkTables* gbkTables();
+
+// A character beyond the first 65,536 (code point 0x10000 and above) in code
+// page 936: "?" or nothing (the default-ignorable ones). Such characters
+// are rare in text meant for code page 936, so the converter answers, once
+// per character. Only with a converter (gbkTables() not null).
+const std::string& encodeSupplementary(char32_t codePoint);
+
+// The UTF-8 form of every answer of GbkTables::pairs and ::lastByte, for
+// writing UTF-8 without a detour through UTF-16.
+struct Utf8Unit {
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
+    // As DecodedPair::consumed: the bytes of code page 936 it stands for.
+    std::uint8_t consumed = 1;
+};
+struct Utf8Tables {
+    std::array<Utf8Unit, std::size_t{128} * 256> pairs;
+    std::array<Utf8Unit, 128> lastByte;
+};
+const Utf8Tables* utf8Tables();
 
 }  // namespace guwen::codepage

@@ -71,12 +71,13 @@ TEST(CodePageTables, EveryCodeUnitAloneEncodesAsTheConverterDoes) {
         const std::string bytes = toGbk(text, substitutions);
         const std::string expected = referenceToGbk(text);
         if (bytes != expected && ++differences <= 10) {
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(unit) << ": " << hex(bytes) << "instead of "
-                          << hex(expected);
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(unit) << ": " << hex(bytes)
+                          << "instead of " << hex(expected);
         }
         // A "?" counts as a substitution unless the character was "?".
         const bool substituted = expected == "?" && unit != u'?';
-        EXPECT_EQ(substitutions.count, substituted ? 1 : 0) << "U+" << std::hex << static_cast<unsigned>(unit);
+        EXPECT_EQ(substitutions.count, substituted ? 1 : 0)
+            << "U+" << std::hex << static_cast<unsigned>(unit);
     }
     EXPECT_EQ(differences, 0);
 }
@@ -88,7 +89,8 @@ TEST(CodePageTables, SupplementaryCharactersEncodeAsTheConverterDoes) {
          codePoint += (codePoint >= 0xE0000 && codePoint < 0xE1000) ? 1 : 251) {
         const char32_t ucs4[] = {codePoint};
         const QString text = QString::fromUcs4(ucs4, 1);
-        ASSERT_EQ(hex(toGbk(text)), hex(referenceToGbk(text))) << "U+" << std::hex << static_cast<unsigned>(codePoint);
+        ASSERT_EQ(hex(toGbk(text)), hex(referenceToGbk(text)))
+            << "U+" << std::hex << static_cast<unsigned>(codePoint);
     }
 }
 
