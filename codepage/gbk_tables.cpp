@@ -5,8 +5,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace guwen::codepage {
@@ -39,7 +41,8 @@ bool fillEncodeTable(GbkTables& tables) {
     const QByteArray answers = encoder.encode(probes);
     if (encoder.hasError() && answers.isEmpty()) return false;
 
-    qsizetype at = 0;
+    const std::string_view all(answers.constData(), static_cast<std::size_t>(answers.size()));
+    std::size_t at = 0;
     for (char32_t unit = 0; unit < 0x10000; ++unit) {
         if (isSurrogate(unit)) continue;
         EncodedUnit& entry = tables.encode[unit];
@@ -48,19 +51,18 @@ bool fillEncodeTable(GbkTables& tables) {
             entry.bytes[0] = '\n';
             continue;
         }
-        const qsizetype end = answers.indexOf('\n', at);
-        if (end < 0 || end - at > 2) return false;
-        const QByteArray bytes = answers.mid(at, end - at);
+        const std::size_t end = all.find('\n', at);
+        if (end == std::string_view::npos || end - at > 2) return false;
+        const std::string_view bytes = all.substr(at, end - at);
         at = end + 1;
         // A NUL never enters the engine's text.
         if (unit == 0) continue;
         entry.length = static_cast<std::uint8_t>(bytes.size());
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            entry.bytes[static_cast<std::size_t>(i)] = bytes[i];
+        std::copy(bytes.begin(), bytes.end(), entry.bytes.begin());
         // Only a substitution turns a character at or above 0x80 into "?".
         entry.substituted = unit >= 0x80 && bytes == "?";
     }
-    return at == answers.size();
+    return at == all.size();
 }
 
 // Every byte from 0x80 followed by every byte but the separator, and then
@@ -85,15 +87,17 @@ bool fillDecodeTables(GbkTables& tables) {
     QStringDecoder decoder(kGbkName);
     const QString answers = decoder.decode(probes);
 
-    qsizetype at = 0;
-    const auto next = [&answers, &at](QString& answer) {
-        const qsizetype end = answers.indexOf(QChar(kSeparator), at);
-        if (end < 0) return false;
-        answer = answers.mid(at, end - at);
+    const std::u16string_view all(reinterpret_cast<const char16_t*>(answers.utf16()),
+                                  static_cast<std::size_t>(answers.size()));
+    std::size_t at = 0;
+    const auto next = [&all, &at](std::u16string_view& answer) {
+        const std::size_t end = all.find(kSeparator, at);
+        if (end == std::u16string_view::npos) return false;
+        answer = all.substr(at, end - at);
         at = end + 1;
-        return !answer.isEmpty();
+        return !answer.empty();
     };
-    QString answer;
+    std::u16string_view answer;
     for (int first = 0x80; first <= 0xFF; ++first) {
         for (int second = 0; second <= 0xFF; ++second) {
             DecodedPair& entry = tables.pairs[pairIndex(first, second)];
@@ -104,17 +108,17 @@ bool fillDecodeTables(GbkTables& tables) {
                 continue;
             }
             if (!next(answer)) return false;
-            entry.character = answer.front().unicode();
+            entry.character = answer.front();
             entry.consumed = answer.size() == 1 ? 2 : 1;
         }
     }
     for (int first = 0x80; first <= 0xFF; ++first) {
         if (!next(answer)) return false;
-        const auto character = answer.front().unicode();
+        const char16_t character = answer.front();
         tables.lastByte[static_cast<std::size_t>(first - 0x80)] = character;
         tables.pairs[pairIndex(first, kSeparator)].character = character;
     }
-    return at == answers.size();
+    return at == all.size();
 }
 
 std::unique_ptr<GbkTables> buildTables() {
