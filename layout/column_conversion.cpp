@@ -105,7 +105,7 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     GbkText result(static_cast<std::size_t>(grid.resultBytes()), '\0');
     writeLeftColumnAndBreaks(grid, text.data(), result.data());
     writeFullColumns(grid, text.data(), result.data());
-    if (!options.fullWidth) result = toHalfWidth(result);
+    if (!options.fullWidth) toHalfWidthInPlace(result);
     return result;
 }
 

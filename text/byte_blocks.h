@@ -25,6 +25,8 @@ inline std::uint16_t load2(const char* p) {
 
 inline void store2(char* p, std::uint16_t v) { std::memcpy(p, &v, sizeof v); }
 
+inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, sizeof v); }
+
 // All eight bytes below 0x80.
 inline bool allOneByte(std::uint64_t block) { return (block & kHighBits) == 0; }
 

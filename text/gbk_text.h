@@ -40,6 +40,9 @@ GbkText concatText(std::initializer_list<std::string_view> parts);
 // Scanning primitives.
 GbkText toFullWidth(std::string_view text);
 GbkText toHalfWidth(std::string_view text);
+// The same in the text's own buffer (the result is never longer), for a
+// large result that is mapped as a last step.
+void toHalfWidthInPlace(GbkText& text);
 GbkText removeAllSpaces(std::string_view text);
 GbkText removeLineBreaks(std::string_view text);
 std::int32_t parseInteger(std::string_view text);
