@@ -54,7 +54,8 @@ std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
         case Layout::Decorate:
             return decorateLines(text, separator);
         case Layout::Traditional:
-            return toTraditional(text);
+            toTraditionalInPlace(text);
+            return text;
     }
     return std::nullopt;
 }
@@ -79,10 +80,14 @@ void useLfBreaks(GbkText& text) {
 
 std::string encodeOutput(GbkText result, const LayoutRequest& request) {
     // Every line of the output ends with a line break, the last one too.
-    if (!result.empty() && !result.ends_with(kLineBreak)) result += kLineBreak;
+    // It is added after the conversion, whose output has room to spare,
+    // rather than to a result of exactly its own size.
+    const bool addBreak = !result.empty() && !result.ends_with(kLineBreak);
     if (!request.crlf) useLfBreaks(result);
-    if (request.outputEncoding == Encoding::Gbk) return result;
-    return gbkToUtf8(result);
+    std::string output =
+        request.outputEncoding == Encoding::Gbk ? std::move(result) : gbkToUtf8(result);
+    if (addBreak) output += request.crlf ? kLineBreak : std::string_view("\n");
+    return output;
 }
 
 }  // namespace

@@ -79,8 +79,13 @@ const PairLookup traditionalPairLookup = kPairLookup;
 
 GbkText toTraditional(std::string_view text) {
     GbkText out(text);
-    char* p = out.data();
-    const std::size_t n = out.size();
+    toTraditionalInPlace(out);
+    return out;
+}
+
+void toTraditionalInPlace(GbkText& text) {
+    char* p = text.data();
+    const std::size_t n = text.size();
     std::size_t i = 0;
     // Bytes pair up strictly from the start and never re-synchronise: a byte
     // of 0x80 or above always takes the next byte as its partner.
@@ -107,7 +112,6 @@ GbkText toTraditional(std::string_view text) {
         blocks::store2(p + i, kPairLookup[blocks::load2(p + i)]);
         i += 2;
     }
-    return out;
 }
 
 }  // namespace guwen

@@ -36,6 +36,9 @@ constexpr int tableCellIndex(unsigned trail) {
 }
 
 GbkText toTraditional(std::string_view text);
+// The same in the text's own buffer: every replacement has the length of
+// what it replaces.
+void toTraditionalInPlace(GbkText& text);
 
 // The same mapping spread over all 65,536 byte pairs, indexed by a pair as
 // two bytes read from memory into a uint16 (so in the machine's byte order);
