@@ -19,6 +19,9 @@ packages=(
   desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
+  # the web page: the engine in WebAssembly, and the browser and font its
+  # tests use
+  emscripten nodejs chromium fonts-noto-cjk
 )
 
 missing=()
@@ -27,6 +30,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with Debian's nodejs as a package of its own, but inside
+# NodeSource's nodejs, which conflicts with that package: ask for the command.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
