@@ -25,7 +25,7 @@
         currencySeparator: byId('单选框2'),
         customChoice: byId('单选框3'),
     };
-    const codec = globalThis.GbkBoundary;
+    const codec = GbkBoundary;
     const arrow = Uint8Array.of(0xa1, 0xfc);
     const currency = Uint8Array.of(0xa1, 0xe8);
 

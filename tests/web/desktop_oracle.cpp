@@ -29,6 +29,7 @@
 #include "ui/control_text.h"
 #include "ui/gbk_codec.h"
 #include "ui/main_window.h"
+#include "ui/window_commands.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void setChecked(const MainWindow& window, const char* name, bool checked) {
 // order. Every field may be left out and keeps the window's start state.
 QJsonObject runCase(const QJsonObject& input) {
     MainWindow window;
+    bindWindowCommands(window);
     window.show();
     auto* source = control<QPlainTextEdit>(window, "编辑框1");
     auto* result = control<QPlainTextEdit>(window, "编辑框2");
@@ -144,7 +146,14 @@ QJsonObject runCase(const QJsonObject& input) {
     if (separator == QStringLiteral("currency"))
         control<QAbstractButton>(window, "单选框2")->click();
     if (separator == QStringLiteral("custom")) {
+        // A click into the box gives it the focus, which chooses it; the
+        // window must be the active one for the focus to arrive.
         auto* custom = control<QLineEdit>(window, "编辑框4");
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            std::fprintf(stderr, "the window did not become active\n");
+            std::exit(2);
+        }
         QTest::mouseClick(custom, Qt::LeftButton);
         custom->setText(input.value(QStringLiteral("custom")).toString());
     }

@@ -10,6 +10,8 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const siteDir = process.env.GUWEN_WEB_SITE;
+// Browsers a failed check left open; closed before the next check.
+const openBrowsers = new Set();
 const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
 
 const kTypes = {
@@ -34,7 +36,13 @@ function startServer() {
     });
     return new Promise((resolve) => {
         server.listen(0, '127.0.0.1', () => {
-            resolve({ origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() });
+            resolve({
+                origin: `http://127.0.0.1:${server.address().port}`,
+                close() {
+                    server.closeAllConnections();
+                    server.close();
+                },
+            });
         });
     });
 }
@@ -50,6 +58,7 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
     const context = await browser.newContext({ viewport });
     if (permissions.length > 0) await context.grantPermissions(permissions, { origin: server.origin });
+    openBrowsers.add({ browser, server });
     const page = await context.newPage();
     const requests = [];
     const failures = [];
@@ -70,6 +79,7 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
         async close() {
             await browser.close();
             server.close();
+            openBrowsers.clear();
             const foreign = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('data:'));
             assert.deepEqual(foreign, [], 'the page asked for something beyond its own files');
             assert.deepEqual(failures, [], 'a request of the page failed');
@@ -91,6 +101,11 @@ async function runChecks(checks) {
             failed += 1;
             console.log(`FAIL ${name}\n${error && error.stack ? error.stack : error}`);
         }
+        for (const { browser, server } of openBrowsers) {
+            await browser.close();
+            server.close();
+        }
+        openBrowsers.clear();
     }
     process.exitCode = failed === 0 ? 0 : 1;
 }
