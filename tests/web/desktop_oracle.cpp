@@ -50,7 +50,7 @@ QString bytesHex(const std::string& bytes) {
 // One character as UTF-16. (QString::fromUcs4 would take U+FEFF at the start
 // for a byte order mark and drop it.)
 QString fromCodePoint(char32_t codePoint) {
-    if (codePoint < 0x10000) return QString(QChar(static_cast<char16_t>(codePoint)));
+    if (codePoint < 0x10000) return {QChar(static_cast<char16_t>(codePoint))};
     return QString(QChar::highSurrogate(codePoint)) + QChar::lowSurrogate(codePoint);
 }
 
