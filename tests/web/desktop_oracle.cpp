@@ -14,12 +14,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 
@@ -27,9 +29,13 @@
 #include <string>
 
 #include "ui/control_text.h"
+#include "ui/exclusive_radio_button.h"
+#include "ui/focus_line_edit.h"
 #include "ui/gbk_codec.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
+#include "ui/window_form.h"
 
 namespace {
 
@@ -102,18 +108,7 @@ QJsonObject codecTable() {
     return QJsonObject{{QStringLiteral("decode"), decode}, {QStringLiteral("encode"), encode}};
 }
 
-template <typename Control>
-Control* control(const MainWindow& window, const char* name) {
-    auto* found = window.findChild<Control*>(QString::fromUtf8(name));
-    if (found == nullptr) {
-        std::fprintf(stderr, "no control %s\n", name);
-        std::exit(2);
-    }
-    return found;
-}
-
-void setChecked(const MainWindow& window, const char* name, bool checked) {
-    auto* box = control<QAbstractButton>(window, name);
+void setChecked(QAbstractButton* box, bool checked) {
     if (box->isChecked() != checked) box->click();
 }
 
@@ -123,50 +118,45 @@ QJsonObject runCase(const QJsonObject& input) {
     MainWindow window;
     bindWindowCommands(window);
     window.show();
-    auto* source = control<QPlainTextEdit>(window, "编辑框1");
-    auto* result = control<QPlainTextEdit>(window, "编辑框2");
+    const WindowForm& form = window.form();
     if (input.contains(QStringLiteral("source")))
-        source->setPlainText(input.value(QStringLiteral("source")).toString());
+        form.source->setPlainText(input.value(QStringLiteral("source")).toString());
     if (input.contains(QStringLiteral("result")))
-        result->setPlainText(input.value(QStringLiteral("result")).toString());
-    if (input.contains(QStringLiteral("perColumn"))) {
-        control<QLineEdit>(window, "编辑框3")
-            ->setText(input.value(QStringLiteral("perColumn")).toString());
-    }
+        form.result->setPlainText(input.value(QStringLiteral("result")).toString());
+    if (input.contains(QStringLiteral("perColumn")))
+        form.charsPerColumn->setText(input.value(QStringLiteral("perColumn")).toString());
     const struct {
         const char* key;
-        const char* name;
-    } checks[] = {
-        {"traditional", "选择框3"}, {"removeSpaces", "选择框1"}, {"fullWidth", "选择框2"}};
+        QAbstractButton* box;
+    } checks[] = {{"traditional", form.traditional},
+                  {"removeSpaces", form.removeSpaces},
+                  {"fullWidth", form.fullWidth}};
     for (const auto& check : checks) {
         const QString key = QString::fromUtf8(check.key);
-        if (input.contains(key)) setChecked(window, check.name, input.value(key).toBool());
+        if (input.contains(key)) setChecked(check.box, input.value(key).toBool());
     }
     const QString separator = input.value(QStringLiteral("separator")).toString();
-    if (separator == QStringLiteral("currency"))
-        control<QAbstractButton>(window, "单选框2")->click();
+    if (separator == QStringLiteral("currency")) form.currencySeparator->click();
     if (separator == QStringLiteral("custom")) {
         // A click into the box gives it the focus, which chooses it; the
         // window must be the active one for the focus to arrive.
-        auto* custom = control<QLineEdit>(window, "编辑框4");
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window)) {
             std::fprintf(stderr, "the window did not become active\n");
             std::exit(2);
         }
-        QTest::mouseClick(custom, Qt::LeftButton);
-        custom->setText(input.value(QStringLiteral("custom")).toString());
+        QTest::mouseClick(form.customSeparator, Qt::LeftButton);
+        form.customSeparator->setText(input.value(QStringLiteral("custom")).toString());
     }
 
     for (const QJsonValue command : input.value(QStringLiteral("commands")).toArray()) {
         const QString name = command.toString();
-        if (name == QStringLiteral("convert")) control<QAbstractButton>(window, "转换")->click();
-        if (name == QStringLiteral("slant")) control<QAbstractButton>(window, "斜字")->click();
-        if (name == QStringLiteral("decorate"))
-            QTest::mousePress(control<QWidget>(window, "美化"), Qt::LeftButton);
+        if (name == QStringLiteral("convert")) form.convert->click();
+        if (name == QStringLiteral("slant")) form.slant->click();
+        if (name == QStringLiteral("decorate")) QTest::mousePress(form.decorate, Qt::LeftButton);
     }
-    return QJsonObject{{QStringLiteral("text"), result->toPlainText()},
-                       {QStringLiteral("bytes"), bytesHex(readBoxText(result))}};
+    return QJsonObject{{QStringLiteral("text"), form.result->toPlainText()},
+                       {QStringLiteral("bytes"), bytesHex(readBoxText(form.result))}};
 }
 
 QJsonArray runCases(const QString& path) {

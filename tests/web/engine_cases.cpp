@@ -15,7 +15,7 @@
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
 #include "layout/slanted_text.h"
-#include "tests/layout/random_text.h"
+#include "testing/random_text.h"
 
 namespace {
 
