@@ -39,7 +39,7 @@ cmake --build "$out/engine" -j "$(nproc)"
 site="$out/site"
 mkdir -p "$site"
 cp "$out/engine/guwen_engine.js" "$site/"
-for file in index.html style.css cell_font.css gbk_boundary.js engine.js page.js; do
+for file in index.html style.css cell_font.css gbk_boundary.js engine.js page.js service_worker.js; do
   cp "$repo/web/$file" "$site/"
 done
 echo "web: page built in $site"

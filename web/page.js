@@ -122,6 +122,12 @@
     form.copy.addEventListener('click', copyResult);
     form.source.focus();
 
+    // Keeps the page's files for opening it again offline; where the browser
+    // cannot (a file:// page, an old browser), the page works as well.
+    if ('serviceWorker' in navigator && globalThis.isSecureContext) {
+        navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    }
+
     // The page is ready for its tests once the engine has loaded.
     globalThis.guwenPageReady = loadGuwenEngine(createGuwenEngine).then((engine) => {
         bind(commands(engine));

@@ -111,15 +111,22 @@ runChecks({
         await session.close();
     },
 
-    async 'works offline once loaded'() {
+    async 'works offline once loaded, and opens again offline'() {
         const session = await openPage();
         const { page, context } = session;
+        await page.evaluate(() => navigator.serviceWorker.ready);
         const requestsBefore = session.requests.length;
         await context.setOffline(true);
         await page.fill('#编辑框1', '白日依山尽');
         await page.click('#转换');
-        assert.notEqual(await page.inputValue('#编辑框2'), '');
+        assert.equal(await page.inputValue('#编辑框2'), '  白\n  日\n  依\n  山\n  盡\n');
         assert.equal(session.requests.length, requestsBefore, 'a command made a request');
+
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        await page.fill('#编辑框1', '黄河入海流');
+        await page.click('#转换');
+        assert.equal(await page.inputValue('#编辑框2'), '  黃\n  河\n  入\n  海\n  流\n');
         await context.setOffline(false);
         await session.close();
     },
