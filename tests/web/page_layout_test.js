@@ -37,7 +37,9 @@ function symbolRows() {
 // the row's start), its width, and its byte offset in the row; and the width
 // of half a cell, from the ideographic space.
 async function measureRows(page) {
-    return page.evaluate(() => {
+    return page.evaluate(async () => {
+        // A web font arrives after the first paint; measure with it.
+        await document.fonts.ready;
         const box = document.getElementById('编辑框2');
         const style = getComputedStyle(box);
         const mirror = document.createElement('pre');
