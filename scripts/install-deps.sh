@@ -19,6 +19,9 @@ packages=(
   desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
+  # the cell font of the text boxes: its two source fonts and the generator
+  # (WOFF2 needs brotli); hyperfine times the start-up
+  fonts-noto-cjk fonts-arphic-uming python3-fonttools python3-brotli hyperfine
 )
 
 missing=()
