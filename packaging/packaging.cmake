@@ -17,6 +17,12 @@ if(TARGET guwen)
   # Debian's machine-readable copyright file: the program's MIT licence and
   # the notices of the Unicode data behind the traditional table.
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen)
+  # The cell font built into the program is a modified font: the licences
+  # and notices of its two sources travel with it, as their packages give them.
+  install(FILES /usr/share/doc/fonts-noto-cjk/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-noto-cjk.copyright)
+  install(FILES /usr/share/doc/fonts-dejavu-core/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-dejavu-core.copyright)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -21,7 +21,7 @@ packages=(
   dpkg-dev file
   # the cell font of the text boxes: its two source fonts and the generator
   # (WOFF2 needs brotli); hyperfine times the start-up
-  fonts-noto-cjk fonts-arphic-uming python3-fonttools python3-brotli hyperfine
+  fonts-noto-cjk fonts-dejavu-core python3-fonttools python3-brotli hyperfine
 )
 
 missing=()
