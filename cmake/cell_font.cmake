@@ -4,7 +4,7 @@
 #   GUWEN_CELL_FONT_OTF     the font, for the program's resources
 #   GUWEN_CELL_FONT_WOFF2   the same font for web pages
 #   GUWEN_CELL_FONT_LICENSES  the source fonts' licence texts, shipped beside it
-#   target guwen_cell_font  builds both
+#   target guwen_cell_font  builds both (a dependency for users in other folders)
 
 set(GUWEN_CELL_FONT_PRIMARY /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
     CACHE FILEPATH "Font collection holding Noto Sans Mono CJK SC (Debian fonts-noto-cjk)")
@@ -31,8 +31,9 @@ if(font_tools_missing)
                       "(fonts-noto-cjk, fonts-dejavu-core, python3-fonttools, python3-brotli)")
 endif()
 
-set(GUWEN_CELL_FONT_OTF ${PROJECT_BINARY_DIR}/fonts/GuwenCell-Regular.otf)
-set(GUWEN_CELL_FONT_WOFF2 ${PROJECT_BINARY_DIR}/fonts/GuwenCell-Regular.woff2)
+# In the cache, so that tests and other folders find the files too.
+set(GUWEN_CELL_FONT_OTF ${PROJECT_BINARY_DIR}/fonts/GuwenCell-Regular.otf CACHE INTERNAL "")
+set(GUWEN_CELL_FONT_WOFF2 ${PROJECT_BINARY_DIR}/fonts/GuwenCell-Regular.woff2 CACHE INTERNAL "")
 set(gen_cell_font ${PROJECT_SOURCE_DIR}/tools/gen_cell_font.py)
 add_custom_command(
   OUTPUT ${GUWEN_CELL_FONT_OTF} ${GUWEN_CELL_FONT_WOFF2}

@@ -183,7 +183,8 @@ def build_font(sources):
                       underlineThickness=primary.font["post"].underlineThickness)
 
     inputs = "; ".join(source.describe() for source in sources)
-    copyrights = " ".join(str(source.font["name"].getDebugName(0)) for source in sources)
+    copyrights = " ".join(" ".join(str(source.font["name"].getDebugName(0)).split())
+                          for source in sources)
     builder.setupNameTable({
         "copyright": copyrights,
         "familyName": FAMILY,
