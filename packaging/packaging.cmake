@@ -19,9 +19,9 @@ if(TARGET guwen)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen)
   # The cell font built into the program is a modified font: the licences
   # and notices of its two sources travel with it, as their packages give them.
-  install(FILES /usr/share/doc/fonts-noto-cjk/copyright
+  install(FILES ${GUWEN_CELL_FONT_PRIMARY_LICENSE}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-noto-cjk.copyright)
-  install(FILES /usr/share/doc/fonts-dejavu-core/copyright
+  install(FILES ${GUWEN_CELL_FONT_FALLBACK_LICENSE}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-dejavu-core.copyright)
 endif()
 

@@ -29,7 +29,10 @@ version it came from, which this script reads with dpkg-query.
 
 Usage:
   gen_cell_font.py --primary FILE FACE PACKAGE --fallback FILE FACE PACKAGE
-                   --otf OUT.otf [--woff2 OUT.woff2]
+                   --otf OUT.otf
+
+For web pages, fontTools' own compressor makes the WOFF2 copy of OUT.otf
+(python3 -m fontTools.ttLib.woff2 compress), as the build does.
 """
 
 import argparse
@@ -210,15 +213,11 @@ def main():
     parser.add_argument("--fallback", nargs=3, action="append", default=[],
                         metavar=("FILE", "FACE", "PACKAGE"))
     parser.add_argument("--otf", required=True)
-    parser.add_argument("--woff2")
     args = parser.parse_args()
 
     sources = [Source(*args.primary)] + [Source(*fallback) for fallback in args.fallback]
     font = build_font(sources)
     font.save(args.otf)
-    if args.woff2:
-        font.flavor = "woff2"
-        font.save(args.woff2)
 
 
 if __name__ == "__main__":
