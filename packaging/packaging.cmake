@@ -2,11 +2,6 @@
 # includes this file last, once every target exists.
 include(GNUInstallDirs)
 
-# One id ties the desktop entry, the icon, the AppStream metadata and the
-# Wayland app id (QGuiApplication::setDesktopFileName in ui/main.cpp)
-# together; a desktop finds the window's icon and name only when they agree.
-set(GUWEN_APP_ID io.github.tavrin.guwen)
-
 if(TARGET guwen)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${GUWEN_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -8,6 +8,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
+# Formatting and clang-tidy stay clean.
+bash scripts/lint.sh build
+
 # A second build type, so that warnings GCC gives only at other optimisation
 # levels (-O3's maybe-uninitialized, for one) stop the test command too. The
 # suites labelled slow or desktop already ran above.

@@ -40,10 +40,8 @@ std::optional<QFont> cellFont() {
     return font;
 }
 
-void useCellFontInTextBoxes(QWidget& window) {
+void useCellFont(std::initializer_list<QWidget*> boxes) {
     const std::optional<QFont> font = cellFont();
     if (!font) return;
-    for (const QString& name : {u"编辑框1"_s, u"编辑框2"_s, u"编辑框4"_s}) {
-        if (auto* box = window.findChild<QWidget*>(name)) box->setFont(*font);
-    }
+    for (QWidget* box : boxes) box->setFont(*font);
 }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -14,7 +15,7 @@ class QWidget;
 // loaded once, on first use.
 std::optional<QFont> cellFont();
 
-// Gives the three text boxes that show layouts (编辑框1, 编辑框2, 编辑框4)
-// the cell font; every other control keeps the default font. Without the cell
+// Gives the text boxes that show layouts (编辑框1, 编辑框2 and 编辑框4) the
+// cell font; every other control keeps the default font. Without the cell
 // font the boxes keep the default font too, and nothing is said.
-void useCellFontInTextBoxes(QWidget& window);
+void useCellFont(std::initializer_list<QWidget*> boxes);

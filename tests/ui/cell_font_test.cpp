@@ -2,7 +2,6 @@
 // character is half a cell wide and every two-byte character a whole cell, so
 // the cells of a column stand under each other. Run once per device pixel
 // ratio (QT_SCALE_FACTOR), since hinting and rounding change with it.
-#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -18,14 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/cell_font.h"
 #include "ui/control_text.h"
 #include "ui/gbk_codec.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
-
-using guwen::testing::control;
 
 namespace {
 
@@ -84,15 +81,7 @@ class CellFontTest : public QObject {
 
     std::unique_ptr<MainWindow> window_;
 
-    QWidget* widget(const char* name) {
-        return control<QWidget>(*window_, QString::fromUtf8(name));
-    }
-    QPlainTextEdit* box(const char* name) {
-        return control<QPlainTextEdit>(*window_, QString::fromUtf8(name));
-    }
-    QAbstractButton* button(const char* name) {
-        return control<QAbstractButton>(*window_, QString::fromUtf8(name));
-    }
+    [[nodiscard]] const WindowForm& form() const { return window_->form(); }
 
   private slots:
     void init() {
@@ -106,14 +95,15 @@ class CellFontTest : public QObject {
     void onlyTheThreeTextBoxesUseTheCellFont() {
         const std::optional<QFont> cell = cellFont();
         QVERIFY2(cell.has_value(), "the cell font built into the program did not load");
-        for (const char* name : {"编辑框1", "编辑框2", "编辑框4"}) {
-            QCOMPARE(QFontInfo(widget(name)->font()).family(), cell->family());
-            QCOMPARE(widget(name)->font().pixelSize(), cell->pixelSize());
+        const QList<QWidget*> boxes{form().source, form().result, form().customSeparator};
+        for (QWidget* control : form().all) {
+            const bool isBox = boxes.contains(control);
+            QVERIFY2((QFontInfo(control->font()).family() == cell->family()) == isBox,
+                     qPrintable(control->objectName()));
+            if (isBox) QCOMPARE(control->font().pixelSize(), cell->pixelSize());
         }
-        for (const char* name : {"编辑框3", "转换", "标签1", "选择框2", "单选框2", "美化"})
-            QVERIFY2(QFontInfo(widget(name)->font()).family() != cell->family(), name);
         // Still an ordinary box: typing goes in and undo takes it out again.
-        QPlainTextEdit* result = box("编辑框2");
+        QPlainTextEdit* result = form().result;
         result->setFocus();
         QTest::keyClicks(result, QStringLiteral("gu wen"));
         QCOMPARE(result->toPlainText(), QStringLiteral("gu wen"));
@@ -133,7 +123,7 @@ class CellFontTest : public QObject {
         QCOMPARE(static_cast<int>(table.size()) - twoByte, 96);
         QCOMPARE(twoByte, 21791);
 
-        QPlainTextEdit* result = box("编辑框2");
+        QPlainTextEdit* result = form().result;
         const qreal halfCell = QFontInfo(result->font()).pixelSize() / 2.0;
         QVERIFY(halfCell > 0);
         const QRawFont raw = QRawFont::fromFont(result->font());
@@ -206,14 +196,14 @@ class CellFontTest : public QObject {
     void cellsOfEveryRowStandUnderEachOther() {
         QFETCH(bool, fullWidth);
         QFETCH(bool, decorate);
-        writeBoxText(widget("编辑框1"), toGbk(QStringLiteral("白日依山尽黄河入海流欲穷千里")));
-        button("选择框2")->setChecked(fullWidth);
-        QTest::mouseClick(button("转换"), Qt::LeftButton);
+        writeBoxText(form().source, toGbk(QStringLiteral("白日依山尽黄河入海流欲穷千里")));
+        form().fullWidth->setChecked(fullWidth);
+        QTest::mouseClick(form().convert, Qt::LeftButton);
         if (decorate) {
-            QTest::mouseClick(button("单选框2"), Qt::LeftButton);
-            QTest::mousePress(widget("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(form().currencySeparator, Qt::LeftButton);
+            QTest::mousePress(form().decorate, Qt::LeftButton, {}, QPoint(5, 5));
         }
-        QPlainTextEdit* result = box("编辑框2");
+        QPlainTextEdit* result = form().result;
         // Five rows, each ended by a line break.
         QCOMPARE(result->document()->blockCount(), 6);
         QCOMPARE(result->document()->lastBlock().text(), QString());
