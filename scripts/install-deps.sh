@@ -19,9 +19,11 @@ packages=(
   desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
-  # the web page: the engine in WebAssembly, and the browser and font its
-  # tests use
-  emscripten nodejs chromium fonts-noto-cjk
+  # the web page: the engine in WebAssembly and the browser its tests use
+  emscripten nodejs chromium
+  # the cell font of the text boxes (and the web page): its two source fonts
+  # and the generator (WOFF2 needs brotli); hyperfine times the start-up
+  fonts-noto-cjk fonts-dejavu-core python3-fonttools python3-brotli hyperfine
 )
 
 missing=()

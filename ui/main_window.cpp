@@ -12,7 +12,9 @@
 #include <array>
 #include <string_view>
 
+#include "ui/cell_font.h"
 #include "ui/control_kinds.h"
+#include "ui/focus_line_edit.h"
 #include "ui/focus_ring.h"
 #include "ui/pictures.h"
 #include "ui/pressable_label.h"
@@ -87,6 +89,7 @@ void MainWindow::buildControls() {
     edgeCover_->setObjectName(u"edgeCover"_s);
     edgeCover_->setAutoFillBackground(true);
 
+    useCellFont({form_.source, form_.result, form_.customSeparator});
     // Creation order is the focus order.
     new FocusRing(this, focusStops);  // owned by the window
     form_.source->setFocus(Qt::OtherFocusReason);
