@@ -7,7 +7,7 @@
 
 const kCache = 'guwen-page';
 const kFiles = ['./', 'index.html', 'style.css', 'cell_font.css', 'guwen_engine.js', 'gbk_boundary.js',
-    'engine.js', 'page.js'];
+    'engine.js', 'page.js', 'fonts/GuwenCell-Regular.woff2'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

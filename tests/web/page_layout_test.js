@@ -3,26 +3,14 @@
 // starts at the same x. Measured on a copy of the box's text in the box's
 // own font, character by character.
 //
-// Until the page carries its own cell font (cell_font.css), it falls back on
-// Noto Sans Mono CJK, which draws some two-byte characters of the code page
-// narrower or wider than a cell: Greek, Cyrillic, pinyin letters and a few
-// signs that Unicode calls ambiguous in width. Those are the named
-// exceptions below, allowed only while the fallback is in use; every other
-// character must fill its cell exactly.
+// The page ships the desktop's cell font (cell_font.css); without it the
+// fallback faces draw Greek, Cyrillic, pinyin letters and signs such as "¤"
+// narrower or wider than a cell, so every check here also asks that the box
+// really uses it.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { openPage, runChecks } = require('./harness.js');
-
-const kFallbackExceptions = [
-    [0x00a0, 0x02ff, 'Latin-1 signs, pinyin letters and spacing accents'],
-    [0x0370, 0x03ff, 'Greek'],
-    [0x0400, 0x04ff, 'Cyrillic'],
-    [0x2010, 0x2033, 'dashes and primes'],
-    [0x2116, 0x2116, 'numero sign'],
-];
-const isFallbackException = (character) =>
-    kFallbackExceptions.some(([first, last]) => character.charCodeAt(0) >= first && character.charCodeAt(0) <= last);
 
 // Every two-byte character of the code page's symbol rows A1..A9.
 function symbolRows() {
@@ -78,31 +66,20 @@ async function measureRows(page) {
 
 // Fails where a character's cell does not start at its byte offset times
 // half a cell, or is not as wide as its bytes.
-async function checkCells(page, what, { allowExceptions = false } = {}) {
+async function checkCells(page, what) {
     const { half, rows, cellFont } = await measureRows(page);
     assert.ok(half > 3, `half a cell of ${half} px`);
-    const allowed = (character) => allowExceptions && !cellFont && isFallbackException(character);
+    assert.ok(cellFont, `${what}: the result box is not drawn in its cell font`);
     const misplaced = [];
     for (const row of rows) {
-        // After a character allowed to miss its cell, the row carries on from
-        // where that character ends.
-        let shift = 0;
-        let resync = false;
         for (const { character, offset, bytes, x, width } of row) {
-            if (resync) shift = x - offset * half;
-            resync = false;
-            const offCell = Math.abs(x - shift - offset * half) > 0.1 || Math.abs(width - bytes * half) > 0.05;
+            const offCell = Math.abs(x - offset * half) > 0.1 || Math.abs(width - bytes * half) > 0.05;
             if (!offCell) continue;
-            if (allowed(character)) {
-                resync = true;
-                continue;
-            }
             misplaced.push(`${character} U+${character.charCodeAt(0).toString(16)} at byte ${offset}: ` +
-                `x ${x.toFixed(2)} width ${width.toFixed(2)}, cell at ${(offset * half + shift).toFixed(2)} width ${(bytes * half).toFixed(2)}`);
+                `x ${x.toFixed(2)} width ${width.toFixed(2)}, cell at ${(offset * half).toFixed(2)} width ${(bytes * half).toFixed(2)}`);
         }
     }
     assert.deepEqual(misplaced.slice(0, 20), [], `${what}: ${misplaced.length} characters off their cells`);
-    return cellFont;
 }
 
 runChecks({
@@ -123,7 +100,7 @@ runChecks({
         await session.close();
     },
 
-    async 'every symbol of the code page takes one cell, but for the fallback font\'s exceptions'() {
+    async 'every symbol of the code page takes one cell'() {
         const session = await openPage();
         const { page } = session;
         const symbols = await page.evaluate((hex) => GbkBoundary.decode(
@@ -132,12 +109,10 @@ runChecks({
         await page.fill('#编辑框3', '24');
         await page.setChecked('#选择框3', false);
         await page.click('#转换');
-        const cellFont = await checkCells(page, 'symbols', { allowExceptions: true });
+        await checkCells(page, 'symbols');
         await page.click('#单选框2');
         await page.click('#美化');
-        await checkCells(page, 'symbols decorated with the currency sign', { allowExceptions: true });
-        console.log(cellFont ? '     the page uses its cell font' :
-            `     the page uses the fallback font; exceptions: ${kFallbackExceptions.map((e) => e[2]).join(', ')}`);
+        await checkCells(page, 'symbols decorated with the currency sign');
         await session.close();
     },
 });
