@@ -1,6 +1,6 @@
 #include "bench/bench_text.h"
 
-#include "tests/common/gbk_literal.h"
+#include "testing/gbk_literal.h"
 
 namespace guwen::bench {
 namespace {

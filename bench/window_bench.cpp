@@ -1,13 +1,12 @@
 // The whole "古文转换" path through the real window, offscreen: the text put
-// into 编辑框1, the button clicked, the result laid out and painted in 编辑框2.
+// into the source box, the button clicked, the result laid out and painted in
+// the result box.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
-
-#include <stdexcept>
 
 #include "bench/bench_text.h"
 #include "ui/control_text.h"
@@ -16,13 +15,6 @@
 
 namespace guwen::bench {
 namespace {
-
-template <typename Control = QWidget>
-Control* control(const MainWindow& window, const char* name) {
-    auto* found = window.findChild<Control*>(QString::fromUtf8(name));
-    if (found == nullptr) throw std::logic_error(name);
-    return found;
-}
 
 void BM_ColumnConversionInWindow(benchmark::State& state) {
     MainWindow window;
@@ -33,10 +25,10 @@ void BM_ColumnConversionInWindow(benchmark::State& state) {
         return;
     }
     const std::string source = chineseText(static_cast<std::size_t>(state.range(0)));
-    auto* result = control<QPlainTextEdit>(window, "编辑框2");
+    auto* result = window.form().result;
     for (auto _ : state) {
-        writeBoxText(control(window, "编辑框1"), source);
-        control<QAbstractButton>(window, "转换")->click();
+        writeBoxText(window.form().source, source);
+        window.form().convert->click();
         result->repaint();  // lays out and paints the visible part now
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -63,7 +55,7 @@ void BM_WriteSourceBox(benchmark::State& state) {
         return;
     }
     const std::string source = chineseText(static_cast<std::size_t>(state.range(0)));
-    auto* box = control<QPlainTextEdit>(window, "编辑框1");
+    auto* box = window.form().source;
     for (auto _ : state) {
         writeBoxText(box, source);
         box->repaint();

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "fuzz/direct_layouts.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "layout/column_conversion.h"
 #include "layout/result_limit.h"
-#include "tests/layout/literal_reference.h"
+#include "testing/direct_layouts.h"
+#include "testing/literal_layouts.h"
 
 namespace {
 

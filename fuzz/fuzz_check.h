@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "testing/hex_bytes.h"
+
 namespace guwen::fuzz {
 
 inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
@@ -17,22 +19,12 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
 }
 
 // Long texts are shown by their start and length; the input file holds the rest.
-inline std::string hex(std::string_view bytes) {
-    constexpr std::size_t kShown = 256;
-    static constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size() && i < kShown; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (i > 0) out += ' ';
-        out += kDigits[b >> 4U];
-        out += kDigits[b & 0xFU];
-    }
-    if (bytes.size() > kShown) out += " ... (" + std::to_string(bytes.size()) + " bytes)";
-    return out;
-}
+inline constexpr std::size_t kShownBytes = 256;
+
+inline std::string hex(std::string_view bytes) { return testing::toHex(bytes, kShownBytes); }
 
 inline std::string show(const std::optional<std::string>& text) {
-    return text ? hex(*text) : std::string("<no result>");
+    return testing::show(text, kShownBytes);
 }
 
 [[noreturn]] inline void fail(std::string_view what, std::string_view expected,

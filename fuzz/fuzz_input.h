@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "testing/repeated.h"
+
 namespace guwen::fuzz {
 
 // A count of repetitions; the text they build is capped by repeated().
@@ -21,15 +23,6 @@ inline std::size_t repeatCount(FuzzedDataProvider& input) {
     return input.ConsumeIntegralInRange<std::size_t>(1, std::size_t{1} << 20U);
 }
 
-// unit repeated times, cut down to as many whole units as fit in maxBytes
-// (but at least one).
-inline std::string repeated(std::string_view unit, std::size_t times, std::size_t maxBytes) {
-    if (unit.empty()) return {};
-    if (times > maxBytes / unit.size()) times = std::max<std::size_t>(1, maxBytes / unit.size());
-    std::string out;
-    out.reserve(unit.size() * times);
-    for (std::size_t i = 0; i < times; ++i) out += unit;
-    return out;
-}
+using testing::repeated;
 
 }  // namespace guwen::fuzz

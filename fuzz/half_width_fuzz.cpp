@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_check.h"
-#include "fuzz/plain_text.h"
+#include "testing/plain_text.h"
 #include "text/gbk_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

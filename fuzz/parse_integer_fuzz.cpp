@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "fuzz/plain_text.h"
+#include "testing/plain_text.h"
 #include "text/gbk_text.h"
 
 namespace {

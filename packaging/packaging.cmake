@@ -2,11 +2,6 @@
 # includes this file last, once every target exists.
 include(GNUInstallDirs)
 
-# One id ties the desktop entry, the icon, the AppStream metadata and the
-# Wayland app id (QGuiApplication::setDesktopFileName in ui/main.cpp)
-# together; a desktop finds the window's icon and name only when they agree.
-set(GUWEN_APP_ID io.github.tavrin.guwen)
-
 if(TARGET guwen)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${GUWEN_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -17,6 +12,12 @@ if(TARGET guwen)
   # Debian's machine-readable copyright file: the program's MIT licence and
   # the notices of the Unicode data behind the traditional table.
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen)
+  # The cell font built into the program is a modified font: the licences
+  # and notices of its two sources travel with it, as their packages give them.
+  install(FILES ${GUWEN_CELL_FONT_PRIMARY_LICENSE}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-noto-cjk.copyright)
+  install(FILES ${GUWEN_CELL_FONT_FALLBACK_LICENSE}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/guwen/fonts RENAME fonts-dejavu-core.copyright)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -19,9 +19,14 @@ packages=(
   desktop-file-utils appstream weston qt6-wayland python3-debian
   # building the .deb: dpkg-shlibdeps and file
   dpkg-dev file
-  # the command-line program: its man page, its completion, and the programs
-  # its speed is measured against
-  help2man bash-completion hyperfine opencc
+  # the web page: the engine in WebAssembly and the browser its tests use
+  emscripten nodejs chromium
+  # the cell font of the text boxes (and the web page): its two source fonts
+  # and the generator (WOFF2 needs brotli); hyperfine times the start-up
+  fonts-noto-cjk fonts-dejavu-core python3-fonttools python3-brotli hyperfine
+  # the command-line program: its man page and its completion, and OpenCC,
+  # which its speed is measured against
+  help2man bash-completion opencc
 )
 
 missing=()
@@ -30,6 +35,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with Debian's nodejs as a package of its own, but inside
+# NodeSource's nodejs, which conflicts with that package: ask for the command.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"

@@ -13,10 +13,12 @@ export LC_ALL=C
 
 readonly CONVERT=/usr/bin/convert
 readonly FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
-readonly APP_ID=io.github.tavrin.guwen
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 readonly root
+# The id the build defines once, in the root CMakeLists.txt.
+APP_ID=$(sed -n 's/^set(GUWEN_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")
+readonly APP_ID
 readonly out="$root/assets"
 work=$(mktemp -d)
 readonly work

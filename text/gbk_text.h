@@ -10,6 +10,17 @@
 //    below 0x80 is one unit, a byte of 0x80 or above takes the next byte as
 //    its partner whatever that byte is. Only the top bit is tested, so
 //    malformed text is stepped through, never rejected.
+//
+// The layouts are defined in these terms, and the slow reference layouts of
+// the tests (testing/literal_layouts.cpp) are written in them step by step.
+// What the fast layouts call is less:
+//  - the byte primitives, TextList and splitText serve the definition only;
+//    the fast layouts work on byte offsets instead, which copy nothing;
+//  - the slanted layout calls toFullWidth and removeLineBreaks, the column
+//    layout toHalfWidth (its other steps are fused into one pass in
+//    layout/column_source), the decoration findLineBreak;
+//  - parseInteger reads the window's characters-per-column box, and
+//    removeAllSpaces serves the definition and the tests.
 
 #include <cstdint>
 #include <initializer_list>

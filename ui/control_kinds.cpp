@@ -13,6 +13,7 @@
 
 #include "ui/exclusive_radio_button.h"
 #include "ui/focus_line_edit.h"
+#include "ui/link_label.h"
 #include "ui/pressable_label.h"
 
 namespace {
@@ -104,4 +105,41 @@ PressableLabel* makePictureBox(QWidget* parent) {
     box->setFrameShape(QFrame::NoFrame);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return box;
+}
+
+QWidget* makeControl(const ControlEntry& entry, QWidget* parent) {
+    const QString text =
+        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+    switch (entry.kind) {
+        case ControlKind::MultiLineBox: {
+            QPlainTextEdit* box = makeMultiLineBox(parent);
+            box->setPlainText(text);
+            return box;
+        }
+        case ControlKind::SingleLineBox: {
+            QLineEdit* box = makeSingleLineBox(parent);
+            box->setText(text);
+            return box;
+        }
+        case ControlKind::FocusReportingBox: {
+            FocusLineEdit* box = makeFocusReportingBox(parent);
+            box->setText(text);
+            return box;
+        }
+        case ControlKind::PushButton:
+            return makePushButton(text, parent);
+        case ControlKind::CheckBox:
+            return makeCheckBox(text, entry.checked, parent);
+        case ControlKind::RadioButton:
+            return makeRadioButton(text, entry.checked, parent);
+        case ControlKind::TextLabel:
+            return makeTextLabel(text, parent);
+        case ControlKind::GroupBox:
+            return makeGroupBox(parent);
+        case ControlKind::LinkLabel:
+            return new LinkLabel(text, parent);
+        case ControlKind::PictureBox:
+            return makePictureBox(parent);
+    }
+    return nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "ui/control_table.h"
+
 class ExclusiveRadioButton;
 class FocusLineEdit;
 class PressableLabel;
@@ -40,3 +42,7 @@ QGroupBox* makeGroupBox(QWidget* parent);
 // No border, the normal arrow pointer, the window's background where its
 // picture does not reach.
 PressableLabel* makePictureBox(QWidget* parent);
+
+// The control a table row describes, with its kind's settings, its text and
+// initial state; its name and place are left to the form.
+QWidget* makeControl(const ControlEntry& entry, QWidget* parent);

@@ -21,7 +21,8 @@ int refuseToStart(const QString& reason) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrin.guwen"));
+    // The Wayland app id, which must match the desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(GUWEN_APP_ID));
 
     if (!gbkCodecAvailable()) {
         return refuseToStart(QStringLiteral("此系统的 Qt 不支持 GBK 编码，无法显示中文文本。"));

@@ -1,26 +1,21 @@
 #include "ui/main_window.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QList>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
-#include "ui/accessible_names.h"
+#include "ui/cell_font.h"
 #include "ui/control_kinds.h"
-#include "ui/exclusive_radio_button.h"
 #include "ui/focus_line_edit.h"
 #include "ui/focus_ring.h"
-#include "ui/link_label.h"
 #include "ui/pictures.h"
 #include "ui/pressable_label.h"
 
@@ -47,11 +42,10 @@ QPoint startPosition(QSize outer) {
             area.y() + (area.height() - outer.height()) / 2};
 }
 
-template <typename Control>
-Control* place(const QString& name, const QRect& rect, Control* control) {
-    control->setObjectName(name);
-    control->setGeometry(rect);
-    return control;
+constexpr std::size_t indexOf(ControlId id) { return static_cast<std::size_t>(id); }
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -72,53 +66,33 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::buildControls() {
+    std::array<QWidget*, kControlCount> controls{};
     QList<QWidget*> focusStops;
-    const auto stop = [&focusStops](auto* control) {
-        focusStops.append(control);
-        return control;
-    };
+    for (const ControlEntry& entry : controlTable()) {
+        QWidget* parent =
+            entry.inDecorationGroup ? controls.at(indexOf(ControlId::DecorationGroup)) : this;
+        QWidget* control = makeControl(entry, parent);
+        control->setObjectName(fromUtf8(entry.formName));
+        control->setAccessibleName(fromUtf8(entry.accessibleName));
+        control->setGeometry(entry.place);
+        controls.at(indexOf(entry.id)) = control;
+        if (takesFocus(entry.kind)) focusStops.append(control);
+    }
+    form_ = WindowForm::fromControls(controls);
 
-    // Creation order is the focus order.
-    QWidget* source = stop(place(u"编辑框1"_s, {14, 33, 151, 199}, makeMultiLineBox(this)));
-    place(u"标签1"_s, {18, 6, 96, 24}, makeTextLabel(u"欲转换文本："_s, this));
-    stop(place(u"编辑框3"_s, {170, 206, 67, 24}, makeSingleLineBox(this)))->setText(u"5"_s);
-    place(u"标签2"_s, {175, 178, 56, 16}, makeTextLabel(u"每列字数："_s, this));
-    stop(place(u"转换"_s, {173, 36, 64, 28}, makePushButton(u"古文转换"_s, this)));
-    stop(place(u"编辑框2"_s, {251, 33, 160, 199}, makeMultiLineBox(this)));
-    place(u"标签3"_s, {252, 9, 96, 24}, makeTextLabel(u"转换后文本："_s, this));
-    stop(place(u"按钮2"_s, {15, 241, 143, 24}, makePushButton(u"粘贴到上"_s, this)));
-    stop(place(u"按钮3"_s, {252, 241, 138, 24}, makePushButton(u"复制以上"_s, this)));
-    stop(place(u"选择框1"_s, {173, 104, 72, 24}, makeCheckBox(u"去除空格"_s, false, this)));
-    stop(place(u"选择框2"_s, {172, 158, 72, 16}, makeCheckBox(u"全角"_s, true, this)));
-    stop(place(u"按钮4"_s, {398, 241, 24, 24}, makePushButton(u"->"_s, this)));
-
-    QGroupBox* decoration = place(u"分组框1"_s, {436, 13, 80, 220}, makeGroupBox(this));
-    stop(place(u"单选框1"_s, {11, 61, 56, 24}, makeRadioButton(u"↑型"_s, true, decoration)));
-    stop(place(u"单选框2"_s, {11, 104, 56, 16}, makeRadioButton(u"¤型"_s, false, decoration)));
-    stop(place(u"单选框3"_s, {11, 146, 56, 16}, makeRadioButton(u"自定义"_s, false, decoration)));
-    stop(place(u"编辑框4"_s, {11, 177, 56, 24}, makeFocusReportingBox(decoration)));
-    place(u"美化"_s, {16, 27, 48, 16}, new LinkLabel(u"美化"_s, decoration));
-
-    stop(place(u"按钮1"_s, {435, 241, 24, 24}, makePushButton(u"<-"_s, this)));
-    stop(place(u"斜字"_s, {173, 71, 64, 24}, makePushButton(u"生成斜字"_s, this)));
-    stop(place(u"选择框3"_s, {173, 129, 64, 24}, makeCheckBox(u"繁体"_s, true, this)));
-
-    showJpegPicture(place(u"图片框1"_s, {0, 272, 288, 376}, makePictureBox(this)),
-                    u":/assets/painting.jpg"_s, PictureFit::NaturalSize);
-    showJpegPicture(place(u"图片框2"_s, {288, 272, 328, 168}, makePictureBox(this)),
-                    u":/assets/badge.jpg"_s, PictureFit::Stretched);
-    place(u"分组框2"_s, {616, 440, 120, 100}, makeGroupBox(this));
-    playAnimation(place(u"图片框3"_s, {364, 449, 200, 168}, makePictureBox(this)),
-                  u":/assets/banner.gif"_s);
+    showJpegPicture(form_.painting, u":/assets/painting.jpg"_s, PictureFit::NaturalSize);
+    showJpegPicture(form_.badge, u":/assets/badge.jpg"_s, PictureFit::Stretched);
+    playAnimation(form_.banner, u":/assets/banner.gif"_s);
 
     // Last, so it lies above every control.
     edgeCover_ = new QWidget(this);
     edgeCover_->setObjectName(u"edgeCover"_s);
     edgeCover_->setAutoFillBackground(true);
 
+    useCellFont({form_.source, form_.result, form_.customSeparator});
+    // Creation order is the focus order.
     new FocusRing(this, focusStops);  // owned by the window
-    setAccessibleNames(*this);
-    source->setFocus(Qt::OtherFocusReason);
+    form_.source->setFocus(Qt::OtherFocusReason);
 }
 
 int MainWindow::outerWidth() const { return frameGeometry().width(); }

@@ -1,17 +1,22 @@
 #pragma once
 // The program's one window: a fixed form whose controls never move, appear
-// or vanish; only its outer width changes. Controls are found by their form
-// names (objectName), e.g. findChild<QPlainTextEdit*>("编辑框1").
+// or vanish; only its outer width changes. Its controls are made from the
+// control table and reached through form(); each keeps its form name as its
+// objectName for accessibility tools and outside scripts.
 
 #include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+#include "ui/window_form.h"
+
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+
+    [[nodiscard]] const WindowForm& form() const { return form_; }
 
     // Width with the window manager's frame; 622 at start.
     [[nodiscard]] int outerWidth() const;
@@ -37,6 +42,7 @@ class MainWindow : public QWidget {
     void applyOuterSize();
     [[nodiscard]] QMargins frameMargins() const;
 
+    WindowForm form_;
     QSize outerSize_;
     QMargins appliedFrame_;
     QWidget* edgeCover_ = nullptr;

@@ -10,34 +10,38 @@
 #include "text/gbk_text.h"
 
 class MainWindow;
+struct WindowForm;
 
-// "古文转换": the column layout of 编辑框1 into 编辑框2, with the options of
-// 编辑框3 and the three check boxes. No result leaves 编辑框2 as it was.
-void runColumnConversion(MainWindow& window);
+// "古文转换": the column layout of the source box into the result box, with
+// the characters per column and the three check boxes. No result leaves the
+// result box as it was.
+void runColumnConversion(const WindowForm& form);
 
-// "生成斜字": the slanted layout of 编辑框1 into 编辑框2.
-void runSlantedText(MainWindow& window);
+// "生成斜字": the slanted layout of the source box into the result box.
+void runSlantedText(const WindowForm& form);
 
-// "美化": decorates 编辑框2 in place with the chosen separator.
-void runDecoration(MainWindow& window);
+// "美化": decorates the result box in place with the chosen separator.
+void runDecoration(const WindowForm& form);
 
-// The separator of the first checked radio button: "↑", "¤" or the text of
-// 编辑框4 as it stands; none when no radio button is checked.
-std::optional<guwen::GbkText> chooseSeparator(const MainWindow& window);
+// The separator of the first checked radio button: "↑", "¤" or the custom
+// separator box as it stands; none when no radio button is checked.
+std::optional<guwen::GbkText> chooseSeparator(const WindowForm& form);
 
-// 单选框3 clicked: enables 编辑框4 when it is checked. Nothing disables it.
-void enableCustomSeparator(MainWindow& window);
+// The custom choice clicked: enables the custom separator box when the choice
+// is checked. Nothing disables it.
+void enableCustomSeparator(const WindowForm& form);
 
-// 编辑框4 took the focus: the custom separator becomes the one in use.
-void selectCustomSeparator(MainWindow& window);
+// The custom separator box took the focus: its text becomes the separator in
+// use.
+void selectCustomSeparator(const WindowForm& form);
 
 // "<-" and "->": outer width 438 and 540; left, top and height stay.
 void narrowWindow(MainWindow& window);
 void widenWindow(MainWindow& window);
 
 // "粘贴到上" and "复制以上".
-void pasteSource(MainWindow& window);
-void copyResult(MainWindow& window);
+void pasteSource(const WindowForm& form);
+void copyResult(const WindowForm& form);
 
 // Connects every control event that does something to its command.
 void bindWindowCommands(MainWindow& window);

@@ -20,13 +20,15 @@
 #include "layout/line_decoration.h"
 #include "layout/result_limit.h"
 #include "layout/slanted_text.h"
-#include "tests/common/case_name.h"
-#include "tests/common/gbk_literal.h"
+#include "testing/case_name.h"
+#include "testing/gbk_literal.h"
+#include "testing/repeated.h"
 
 namespace guwen {
 namespace {
 
 using testing::gbk;
+using testing::repeated;
 
 // AddressSanitizer reserves terabytes of address space for its shadow
 // memory up front, so no limit on the address space leaves it room to run.
@@ -45,13 +47,6 @@ constexpr bool kAddressSanitizer = false;
 constexpr std::size_t kMiB = std::size_t{1} << 20U;
 constexpr std::uint64_t kSlack = std::uint64_t{16} << 20U;
 constexpr std::uint64_t kBudget = 4 * kMaxResultBytes + kSlack;
-
-GbkText repeated(const GbkText& unit, std::size_t count) {
-    GbkText out;
-    out.reserve(unit.size() * count);
-    for (std::size_t i = 0; i < count; ++i) out += unit;
-    return out;
-}
 
 // The layout's answer: the size of its result, or none.
 using Run = std::function<std::optional<std::size_t>()>;

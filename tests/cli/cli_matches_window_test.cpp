@@ -3,19 +3,15 @@
 // line breaks that differ only in their spelling (the box shows lines, the
 // program ends every line with LF).
 #include <QAbstractButton>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
 #include <memory>
 #include <utility>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
-
-using guwen::testing::control;
 
 namespace {
 
@@ -43,15 +39,11 @@ class CliMatchesWindowTest : public QObject {
 
     std::unique_ptr<MainWindow> window_;
 
-    template <typename Control = QWidget>
-    Control* find(const char* name) {
-        return control<Control>(*window_, QString::fromUtf8(name));
-    }
-    void setChecked(const char* name, bool checked) {
-        auto* box = find<QAbstractButton>(name);
+    const WindowForm& form() const { return window_->form(); }
+    static void setChecked(QAbstractButton* box, bool checked) {
         if (box->isChecked() != checked) QTest::mouseClick(box, Qt::LeftButton);
     }
-    QString result() { return find<QPlainTextEdit>("编辑框2")->toPlainText(); }
+    QString result() const { return form().result->toPlainText(); }
 
     // Sources with the things that go wrong at the boundary: several lines,
     // an empty line, ASCII, spaces, punctuation, characters outside the code
@@ -103,14 +95,13 @@ class CliMatchesWindowTest : public QObject {
         QFETCH(bool, removeSpaces);
         QFETCH(bool, fullWidth);
 
-        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
-        auto* perColumnBox = find<QLineEdit>("编辑框3");
-        perColumnBox->clear();
-        QTest::keyClicks(perColumnBox, perColumn);
-        setChecked("选择框3", traditional);
-        setChecked("选择框1", removeSpaces);
-        setChecked("选择框2", fullWidth);
-        QTest::mouseClick(find<QAbstractButton>("转换"), Qt::LeftButton);
+        form().source->setPlainText(source);
+        form().charsPerColumn->clear();
+        QTest::keyClicks(form().charsPerColumn, perColumn);
+        setChecked(form().traditional, traditional);
+        setChecked(form().removeSpaces, removeSpaces);
+        setChecked(form().fullWidth, fullWidth);
+        QTest::mouseClick(form().convert, Qt::LeftButton);
 
         QStringList args = {QStringLiteral("columns"), QStringLiteral("-n"), perColumn};
         if (!traditional) args << QStringLiteral("--no-traditional");
@@ -122,35 +113,38 @@ class CliMatchesWindowTest : public QObject {
     void slant_data() { sources(); }
     void slant() {
         QFETCH(QString, source);
-        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
-        QTest::mouseClick(find<QAbstractButton>("斜字"), Qt::LeftButton);
+        form().source->setPlainText(source);
+        QTest::mouseClick(form().slant, Qt::LeftButton);
         QCOMPARE(runProgram({QStringLiteral("slant")}, source), asProgramOutput(result()));
     }
 
     void decorate_data() {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("radio");
+        // The radio button to click: 1 "↑型", 2 "¤型", 3 "自定义".
+        QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("custom");
         QTest::addColumn<QStringList>("options");
         const QString text = QStringLiteral("白日依山尽\n\n黄河 a入海流");
-        QTest::newRow("arrow") << text << "单选框1" << QString() << QStringList{"--arrow"};
-        QTest::newRow("currency") << text << "单选框2" << QString() << QStringList{"--currency"};
+        QTest::newRow("arrow") << text << 1 << QString() << QStringList{"--arrow"};
+        QTest::newRow("currency") << text << 2 << QString() << QStringList{"--currency"};
         QTest::newRow("custom of several characters")
-            << text << "单选框3" << QStringLiteral("☆~") << QStringList{"--separator", "☆~"};
+            << text << 3 << QStringLiteral("☆~") << QStringList{"--separator", "☆~"};
         QTest::newRow("one-byte custom cuts across characters")
-            << QStringLiteral("a白日\nb黄河") << "单选框3" << QStringLiteral("|")
+            << QStringLiteral("a白日\nb黄河") << 3 << QStringLiteral("|")
             << QStringList{"--separator=|"};
     }
     void decorate() {
         QFETCH(QString, source);
-        QFETCH(QString, radio);
+        QFETCH(int, radio);
         QFETCH(QString, custom);
         QFETCH(QStringList, options);
         // The decoration works on the result box, whatever it holds.
-        find<QPlainTextEdit>("编辑框2")->setPlainText(source);
-        QTest::mouseClick(find<QAbstractButton>(radio.toUtf8().constData()), Qt::LeftButton);
-        if (!custom.isEmpty()) find<QLineEdit>("编辑框4")->setText(custom);
-        QTest::mousePress(find("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+        form().result->setPlainText(source);
+        QAbstractButton* const radios[] = {form().arrowSeparator, form().currencySeparator,
+                                           form().customChoice};
+        QTest::mouseClick(radios[radio - 1], Qt::LeftButton);
+        if (!custom.isEmpty()) form().customSeparator->setText(custom);
+        QTest::mousePress(form().decorate, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(runProgram(QStringList{QStringLiteral("decorate")} + options, source),
                  asProgramOutput(result()));
     }
@@ -159,9 +153,9 @@ class CliMatchesWindowTest : public QObject {
     // the other.
     void columnsThenDecorate() {
         const QString source = QStringLiteral("白日依山尽黄河入海流");
-        find<QPlainTextEdit>("编辑框1")->setPlainText(source);
-        QTest::mouseClick(find<QAbstractButton>("转换"), Qt::LeftButton);
-        QTest::mousePress(find("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+        form().source->setPlainText(source);
+        QTest::mouseClick(form().convert, Qt::LeftButton);
+        QTest::mousePress(form().decorate, Qt::LeftButton, {}, QPoint(5, 5));
 
         const QString columns = runProgram({QStringLiteral("columns")}, source);
         QCOMPARE(runProgram({QStringLiteral("decorate")}, columns), asProgramOutput(result()));

@@ -8,20 +8,17 @@
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
 #include "layout/slanted_text.h"
-#include "tests/common/case_name.h"
-#include "tests/common/gbk_literal.h"
-#include "tests/common/hex_bytes.h"
+#include "testing/case_name.h"
+#include "testing/gbk_literal.h"
+#include "testing/hex_bytes.h"
 
 namespace guwen {
 namespace {
 
 using testing::gbk;
 using testing::hexBytes;
+using testing::show;
 using testing::toHex;
-
-std::string show(const std::optional<GbkText>& text) {
-    return text ? toHex(*text) : std::string("<no result>");
-}
 
 struct ColumnCase {
     const char* name;

@@ -6,19 +6,14 @@
 #include "layout/line_decoration.h"
 #include "layout/result_limit.h"
 #include "layout/slanted_text.h"
-#include "tests/common/gbk_literal.h"
+#include "testing/gbk_literal.h"
+#include "testing/repeated.h"
 
 namespace guwen {
 namespace {
 
 using testing::gbk;
-
-GbkText repeated(const GbkText& unit, std::size_t count) {
-    GbkText out;
-    out.reserve(unit.size() * count);
-    for (std::size_t i = 0; i < count; ++i) out += unit;
-    return out;
-}
+using testing::repeated;
 
 TEST(ResultLimit, SlantedStopsWhereTheSquareOutgrowsTheLimit) {
     // n cells give n^2 + 3n - 2 bytes: 8190 fit in 64 MiB, 8191 do not.

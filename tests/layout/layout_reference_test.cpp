@@ -5,24 +5,22 @@
 #include "layout/column_conversion.h"
 #include "layout/column_source.h"
 #include "layout/line_decoration.h"
+#include "layout/separators.h"
 #include "layout/slanted_text.h"
-#include "tests/common/hex_bytes.h"
-#include "tests/layout/literal_reference.h"
-#include "tests/layout/random_text.h"
+#include "testing/hex_bytes.h"
+#include "testing/literal_layouts.h"
+#include "testing/random_text.h"
 #include "text/traditional.h"
 
 namespace guwen {
 namespace {
 
 using testing::RandomText;
+using testing::show;
 using testing::toHex;
 
 constexpr int kRounds = 3000;
 constexpr std::uint32_t kSeed = 20261211;
-
-std::string show(const std::optional<GbkText>& text) {
-    return text ? toHex(*text) : std::string("<no result>");
-}
 
 TEST(AgainstLiteralReference, ConvertToColumns) {
     RandomText random(kSeed);
@@ -72,8 +70,8 @@ TEST(AgainstLiteralReference, DecorationOfLayouts) {
         const std::optional<GbkText> slanted = makeSlantedText(source);
         for (const auto& layout : {columns, slanted}) {
             if (!layout) continue;
-            ASSERT_EQ(show(decorateLines(*layout, "\xA1\xFC")),
-                      show(reference::decorateLines(*layout, "\xA1\xFC")))
+            ASSERT_EQ(show(decorateLines(*layout, kArrowSeparator)),
+                      show(reference::decorateLines(*layout, kArrowSeparator)))
                 << "round " << round << " layout " << toHex(*layout);
         }
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a tree laid out as the package installs it (a DESTDIR or an unpacked
-# .deb): the program, its desktop entry, icons, AppStream metadata and
-# copyright file are in
+# .deb): the program, its desktop entry, icons, AppStream metadata, copyright
+# file and the licences of its font's sources are in
 # the places a desktop looks, they name each other consistently, the
 # command-line program comes with its man page and bash completion, and
 # nothing else came along.
@@ -34,7 +34,9 @@ desktop_key() {
 desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 copyright=share/doc/guwen/copyright
-expected=(bin/guwen "$desktop" "$metainfo" "$copyright" "share/icons/hicolor/scalable/apps/$app_id.svg")
+font_notices=(share/doc/guwen/fonts/fonts-noto-cjk.copyright share/doc/guwen/fonts/fonts-dejavu-core.copyright)
+expected=(bin/guwen "$desktop" "$metainfo" "$copyright" "${font_notices[@]}"
+  "share/icons/hicolor/scalable/apps/$app_id.svg")
 for size in 32 48 128; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -116,10 +118,18 @@ if [ -f "$usr/$metainfo" ]; then
   fi
 fi
 
+# The cell font's sources: the SIL Open Font License and the Bitstream Vera
+# licence must come with the modified font.
+grep -q "SIL OPEN FONT LICENSE Version 1.1" "$usr/share/doc/guwen/fonts/fonts-noto-cjk.copyright" 2>/dev/null ||
+  fail "the SIL Open Font License of the cell font's source is not installed"
+grep -q "Bitstream Vera" "$usr/share/doc/guwen/fonts/fonts-dejavu-core.copyright" 2>/dev/null ||
+  fail "the Bitstream Vera licence of the cell font's source is not installed"
+
 # Debian's machine-readable format: it parses, every Files stanza has its
 # copyright and licence, and both licences of the program's files are there.
 if [ -f "$usr/$copyright" ]; then
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_copyright.py" "$usr/$copyright" MIT Unicode-data ||
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_copyright.py" "$usr/$copyright" MIT Unicode-data \
+    OFL-1.1 Bitstream-Vera ||
     fail "/usr/$copyright is not a complete machine-readable copyright file"
 fi
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "tests/common/gbk_literal.h"
-#include "tests/ui/ui_test_support.h"
+#include "testing/gbk_literal.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -101,9 +101,9 @@ void WaylandWindowTest::scalesByTheOutputScale() {
 }
 
 void WaylandWindowTest::columnConversionRuns() {
-    auto* source = control<QWidget>(*window_, QStringLiteral("编辑框1"));
-    auto* result = control<QWidget>(*window_, QStringLiteral("编辑框2"));
-    auto* convert = control<QPushButton>(*window_, QStringLiteral("转换"));
+    auto* source = window_->form().source;
+    auto* result = window_->form().result;
+    auto* convert = window_->form().convert;
 
     // The start-up options: five to a column, traditional, full width.
     writeBoxText(source, gbk("白日依山尽黄河"));
@@ -112,16 +112,16 @@ void WaylandWindowTest::columnConversionRuns() {
 }
 
 void WaylandWindowTest::widthButtonsResizeTheSurface_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<ControlId>("button");
     QTest::addColumn<int>("outerWidth");
-    QTest::newRow("narrow") << QStringLiteral("按钮1") << 438;
-    QTest::newRow("widen") << QStringLiteral("按钮4") << 540;
+    QTest::newRow("narrow") << ControlId::Narrow << 438;
+    QTest::newRow("widen") << ControlId::Widen << 540;
 }
 
 // A resize on Wayland is a new buffer size the client commits itself, within
 // the minimum and maximum it announced; both must move with the width.
 void WaylandWindowTest::widthButtonsResizeTheSurface() {
-    QFETCH(QString, button);
+    QFETCH(ControlId, button);
     QFETCH(int, outerWidth);
 
     QTest::mouseClick(control<QPushButton>(*window_, button), Qt::LeftButton);

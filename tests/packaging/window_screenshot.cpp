@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -16,7 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tests/common/gbk_literal.h"
+#include "testing/gbk_literal.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -29,9 +30,9 @@ int fail(const char* message) {
 }
 
 void fillWithAPoem(MainWindow& window) {
-    writeBoxText(window.findChild<QWidget*>(QStringLiteral("编辑框1")),
+    writeBoxText(window.form().source,
                  guwen::testing::gbk("白日依山尽，黄河入海流。\r\n欲穷千里目，更上一层楼。"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("转换")), Qt::LeftButton);
+    QTest::mouseClick(window.form().convert, Qt::LeftButton);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/common/case_name.h"
-#include "tests/common/hex_bytes.h"
+#include "testing/case_name.h"
+#include "testing/hex_bytes.h"
 
 namespace guwen {
 namespace {

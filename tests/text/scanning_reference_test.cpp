@@ -3,9 +3,9 @@
 // random texts long enough to exercise the runs and their edges.
 #include <gtest/gtest.h>
 
-#include "fuzz/plain_text.h"
-#include "tests/common/hex_bytes.h"
-#include "tests/layout/random_text.h"
+#include "testing/hex_bytes.h"
+#include "testing/plain_text.h"
+#include "testing/random_text.h"
 #include "text/gbk_text.h"
 
 namespace guwen {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/common/case_name.h"
-#include "tests/common/hex_bytes.h"
+#include "testing/case_name.h"
+#include "testing/hex_bytes.h"
 #include "text/traditional.h"
 
 namespace guwen {

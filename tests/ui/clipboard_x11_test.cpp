@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "codepage/gbk_codec.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -24,9 +24,8 @@ class ClipboardX11Test : public QObject {
 
     std::unique_ptr<MainWindow> window_;
 
-    void click(const char* name) {
-        QTest::mouseClick(control<QAbstractButton>(*window_, QString::fromUtf8(name)),
-                          Qt::LeftButton);
+    void click(ControlId name) {
+        QTest::mouseClick(control<QAbstractButton>(*window_, name), Qt::LeftButton);
     }
 
     // Runs xclip while our event loop keeps going, so that this program can
@@ -77,11 +76,11 @@ class ClipboardX11Test : public QObject {
         // to take the clipboard over.
         QVERIFY(!changed.isEmpty() || changed.wait(10000));
 
-        click("按钮2");
-        QCOMPARE(fromGbk(readBoxText(window_->findChild<QWidget*>(QStringLiteral("编辑框1")))),
+        click(ControlId::Paste);
+        QCOMPARE(fromGbk(readBoxText(window_->form().source)),
                  QStringLiteral("白日依山尽\r\n黄河"));
-        click("转换");
-        click("按钮3");
+        click(ControlId::Convert);
+        click(ControlId::Copy);
 
         const QByteArray read = runXclip(
             {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});

@@ -18,7 +18,7 @@
 
 #include "codepage/gbk_codec.h"
 #include "layout/result_limit.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/web_links.h"
@@ -41,34 +41,26 @@ class CommandsTest : public QObject {
     std::unique_ptr<MainWindow> window_;
     UrlRecorder urls_;
 
-    QPlainTextEdit* box(const char* name) {
-        return control<QPlainTextEdit>(*window_, QString::fromUtf8(name));
-    }
-    QLineEdit* line(const char* name) {
-        return control<QLineEdit>(*window_, QString::fromUtf8(name));
-    }
-    QAbstractButton* button(const char* name) {
-        return control<QAbstractButton>(*window_, QString::fromUtf8(name));
-    }
-    QWidget* widget(const char* name) {
-        return control<QWidget>(*window_, QString::fromUtf8(name));
-    }
+    QPlainTextEdit* box(ControlId name) { return control<QPlainTextEdit>(*window_, name); }
+    QLineEdit* line(ControlId name) { return control<QLineEdit>(*window_, name); }
+    QAbstractButton* button(ControlId name) { return control<QAbstractButton>(*window_, name); }
+    QWidget* widget(ControlId name) { return control<QWidget>(*window_, name); }
 
     // The text of an edit box as the commands see it, shown as Unicode with
     // CR LF line breaks.
-    QString boxText(const char* name) { return fromGbk(readBoxText(widget(name))); }
-    void setBoxText(const char* name, const QString& text) {
+    QString boxText(ControlId name) { return fromGbk(readBoxText(widget(name))); }
+    void setBoxText(ControlId name, const QString& text) {
         writeBoxText(widget(name), toGbk(text));
     }
 
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(ControlId name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // A user's double click reaches a widget as press, release, double
     // click, release; QTest's mouseDClick sends only the double-click part.
-    void doubleClick(const char* name) {
+    void doubleClick(ControlId name) {
         QTest::mouseClick(widget(name), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseDClick(widget(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
-    void press(const char* name) {
+    void press(ControlId name) {
         QTest::mousePress(widget(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
@@ -128,15 +120,15 @@ class CommandsTest : public QObject {
         QFETCH(bool, removeSpaces);
         QFETCH(bool, fullWidth);
         QFETCH(QString, expected);
-        setBoxText("编辑框1", source);
-        setBoxText("编辑框2", QStringLiteral("旧结果"));
-        line("编辑框3")->setText(perColumn);
-        button("选择框3")->setChecked(traditional);
-        button("选择框1")->setChecked(removeSpaces);
-        button("选择框2")->setChecked(fullWidth);
-        click("转换");
-        QCOMPARE(boxText("编辑框2"), expected);
-        QCOMPARE(boxText("编辑框1"), source);
+        setBoxText(ControlId::Source, source);
+        setBoxText(ControlId::Result, QStringLiteral("旧结果"));
+        line(ControlId::CharsPerColumn)->setText(perColumn);
+        button(ControlId::Traditional)->setChecked(traditional);
+        button(ControlId::RemoveSpaces)->setChecked(removeSpaces);
+        button(ControlId::FullWidth)->setChecked(fullWidth);
+        click(ControlId::Convert);
+        QCOMPARE(boxText(ControlId::Result), expected);
+        QCOMPARE(boxText(ControlId::Source), source);
     }
 
     void slantedText_data() {
@@ -154,89 +146,91 @@ class CommandsTest : public QObject {
     void slantedText() {
         QFETCH(QString, source);
         QFETCH(QString, expected);
-        setBoxText("编辑框1", source);
-        setBoxText("编辑框2", QStringLiteral("旧结果"));
-        line("编辑框3")->setText(QStringLiteral("abc"));  // not read
-        click("斜字");
-        QCOMPARE(boxText("编辑框2"), expected);
+        setBoxText(ControlId::Source, source);
+        setBoxText(ControlId::Result, QStringLiteral("旧结果"));
+        line(ControlId::CharsPerColumn)->setText(QStringLiteral("abc"));  // not read
+        click(ControlId::Slant);
+        QCOMPARE(boxText(ControlId::Result), expected);
     }
 
     void decorationFollowsTheSeparatorChoice() {
-        setBoxText("编辑框2", QStringLiteral("白日"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("↑白↑日↑\r\n"));
+        setBoxText(ControlId::Result, QStringLiteral("白日"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("↑白↑日↑\r\n"));
 
-        click("单选框2");
-        setBoxText("编辑框2", QStringLiteral("白日"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("¤白¤日¤\r\n"));
+        click(ControlId::CurrencySeparator);
+        setBoxText(ControlId::Result, QStringLiteral("白日"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("¤白¤日¤\r\n"));
     }
 
     void focusingTheCustomBoxSelectsIt() {
-        QSignalSpy customClicks(button("单选框3"), &QAbstractButton::clicked);
-        line("编辑框4")->setText(QStringLiteral("★☆"));
-        QTest::mouseClick(line("编辑框4"), Qt::LeftButton);
-        QVERIFY(line("编辑框4")->hasFocus());
-        QVERIFY(button("单选框3")->isChecked());
-        QVERIFY(!button("单选框1")->isChecked());
-        QVERIFY(!button("单选框2")->isChecked());
+        QSignalSpy customClicks(button(ControlId::CustomChoice), &QAbstractButton::clicked);
+        line(ControlId::CustomSeparator)->setText(QStringLiteral("★☆"));
+        QTest::mouseClick(line(ControlId::CustomSeparator), Qt::LeftButton);
+        QVERIFY(line(ControlId::CustomSeparator)->hasFocus());
+        QVERIFY(button(ControlId::CustomChoice)->isChecked());
+        QVERIFY(!button(ControlId::ArrowSeparator)->isChecked());
+        QVERIFY(!button(ControlId::CurrencySeparator)->isChecked());
         QCOMPARE(customClicks.count(), 0);  // the writes raise no click
 
-        setBoxText("编辑框2", QStringLiteral("白日"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("★☆白★☆日★☆\r\n"));
+        setBoxText(ControlId::Result, QStringLiteral("白日"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("★☆白★☆日★☆\r\n"));
     }
 
     void emptyCustomSeparatorChangesNothing() {
-        line("编辑框4")->setFocus();
-        QVERIFY(button("单选框3")->isChecked());
-        setBoxText("编辑框2", QStringLiteral("白日"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("白日"));
+        line(ControlId::CustomSeparator)->setFocus();
+        QVERIFY(button(ControlId::CustomChoice)->isChecked());
+        setBoxText(ControlId::Result, QStringLiteral("白日"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("白日"));
     }
 
     void arrowAfterCustomUsesArrowAndKeepsBoxEnabled() {
-        line("编辑框4")->setFocus();
-        line("编辑框4")->setText(QStringLiteral("#"));
-        click("单选框1");
-        QVERIFY(line("编辑框4")->isEnabled());
-        QVERIFY(!button("单选框3")->isChecked());
-        setBoxText("编辑框2", QStringLiteral("白"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("↑白↑\r\n"));
+        line(ControlId::CustomSeparator)->setFocus();
+        line(ControlId::CustomSeparator)->setText(QStringLiteral("#"));
+        click(ControlId::ArrowSeparator);
+        QVERIFY(line(ControlId::CustomSeparator)->isEnabled());
+        QVERIFY(!button(ControlId::CustomChoice)->isChecked());
+        setBoxText(ControlId::Result, QStringLiteral("白"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("↑白↑\r\n"));
     }
 
     void noCheckedRadioButtonChangesNothing() {
-        for (const char* name : {"单选框1", "单选框2", "单选框3"}) button(name)->setChecked(false);
-        setBoxText("编辑框2", QStringLiteral("白日"));
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("白日"));
+        for (ControlId name :
+             {ControlId::ArrowSeparator, ControlId::CurrencySeparator, ControlId::CustomChoice})
+            button(name)->setChecked(false);
+        setBoxText(ControlId::Result, QStringLiteral("白日"));
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("白日"));
     }
 
     void decoratingAnEmptyBoxLeavesItEmpty() {
-        setBoxText("编辑框2", QString());
-        press("美化");
-        QCOMPARE(boxText("编辑框2"), QString());
+        setBoxText(ControlId::Result, QString());
+        press(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QString());
     }
 
     void customClickEnablesTheCustomBox() {
-        line("编辑框4")->setEnabled(false);
-        click("单选框3");
-        QVERIFY(line("编辑框4")->isEnabled());
+        line(ControlId::CustomSeparator)->setEnabled(false);
+        click(ControlId::CustomChoice);
+        QVERIFY(line(ControlId::CustomSeparator)->isEnabled());
     }
 
     void doubleClickOnDecorationDecoratesOnce() {
-        setBoxText("编辑框2", QStringLiteral("白"));
-        doubleClick("美化");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("↑白↑\r\n"));
+        setBoxText(ControlId::Result, QStringLiteral("白"));
+        doubleClick(ControlId::Decorate);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("↑白↑\r\n"));
     }
 
     void repeatedDecorationStopsAtTheSizeLimit() {
-        setBoxText("编辑框2", QStringLiteral("白日依山尽\r\n黄河入海流\r\n"));
+        setBoxText(ControlId::Result, QStringLiteral("白日依山尽\r\n黄河入海流\r\n"));
         std::uint64_t previousLength = 0;
         for (int pressCount = 0; pressCount < 20; ++pressCount) {
-            press("美化");
-            const std::uint64_t length = readBoxText(widget("编辑框2")).size();
+            press(ControlId::Decorate);
+            const std::uint64_t length = readBoxText(widget(ControlId::Result)).size();
             QVERIFY(length <= guwen::kMaxResultBytes);
             QVERIFY(length >= previousLength);
             previousLength = length;
@@ -261,7 +255,7 @@ class CommandsTest : public QObject {
         const int height = window_->frameGeometry().height();
         for (const QChar c : clicks) {
             // "->" stays in sight at every width; "<-" only while wide.
-            click(c == u'<' ? "按钮1" : "按钮4");
+            click(c == u'<' ? ControlId::Narrow : ControlId::Widen);
         }
         QCOMPARE(window_->outerWidth(), width);
         QCOMPARE(window_->frameGeometry().topLeft(), topLeft);
@@ -270,36 +264,37 @@ class CommandsTest : public QObject {
 
     void pasteAndCopyKeepLineBreaks() {
         QGuiApplication::clipboard()->setText(QStringLiteral("白日依山尽\r\n黄河入海流"));
-        click("按钮2");
-        QCOMPARE(readBoxText(widget("编辑框1")), toGbk(QStringLiteral("白日依山尽\r\n黄河入海流")));
+        click(ControlId::Paste);
+        QCOMPARE(readBoxText(widget(ControlId::Source)),
+                 toGbk(QStringLiteral("白日依山尽\r\n黄河入海流")));
 
-        setBoxText("编辑框2", QStringLiteral("黃白\r\n河日\r\n"));
-        click("按钮3");
+        setBoxText(ControlId::Result, QStringLiteral("黃白\r\n河日\r\n"));
+        click(ControlId::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("黃白\r\n河日\r\n"));
     }
 
     void pasteStopsAtTheFirstNul() {
         QGuiApplication::clipboard()->setText(QStringLiteral("白日") + QChar(u'\0') +
                                               QStringLiteral("依山"));
-        click("按钮2");
-        QCOMPARE(boxText("编辑框1"), QStringLiteral("白日"));
+        click(ControlId::Paste);
+        QCOMPARE(boxText(ControlId::Source), QStringLiteral("白日"));
     }
 
     void pasteOfAPictureEmptiesTheSource() {
-        setBoxText("编辑框1", QStringLiteral("白日"));
+        setBoxText(ControlId::Source, QStringLiteral("白日"));
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QGuiApplication::clipboard()->setImage(picture);
-        click("按钮2");
-        QCOMPARE(boxText("编辑框1"), QString());
+        click(ControlId::Paste);
+        QCOMPARE(boxText(ControlId::Source), QString());
     }
 
     void copyOfAnEmptyResultReplacesEverything() {
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         QGuiApplication::clipboard()->setImage(picture);
-        setBoxText("编辑框2", QString());
-        click("按钮3");
+        setBoxText(ControlId::Result, QString());
+        click(ControlId::Copy);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr);
         QVERIFY(!data->hasImage());
@@ -309,17 +304,17 @@ class CommandsTest : public QObject {
 
     void charactersOutsideTheCodePageBecomeQuestionMarks() {
         QGuiApplication::clipboard()->setText(QStringLiteral("白😀日"));
-        click("按钮2");
-        line("编辑框3")->setText(QStringLiteral("5"));
-        button("选择框3")->setChecked(false);
-        click("转换");
-        QCOMPARE(boxText("编辑框2"), QStringLiteral("白\r\n？\r\n日\r\n  \r\n  \r\n"));
+        click(ControlId::Paste);
+        line(ControlId::CharsPerColumn)->setText(QStringLiteral("5"));
+        button(ControlId::Traditional)->setChecked(false);
+        click(ControlId::Convert);
+        QCOMPARE(boxText(ControlId::Result), QStringLiteral("白\r\n？\r\n日\r\n  \r\n  \r\n"));
     }
 
     void bannerPressesOpenTheirAddresses() {
-        press("图片框2");
-        press("图片框3");
-        press("图片框2");
+        press(ControlId::Badge);
+        press(ControlId::Banner);
+        press(ControlId::Badge);
         QCOMPARE(urls_.opened, (QList<QUrl>{QUrl(kFirstBannerAddress), QUrl(kSecondBannerAddress),
                                             QUrl(kFirstBannerAddress)}));
         QCOMPARE(urls_.opened.first().path(), QStringLiteral("/voip/"));
@@ -329,12 +324,12 @@ class CommandsTest : public QObject {
     }
 
     void bannerDoubleClickOpensOnce() {
-        doubleClick("图片框3");
+        doubleClick(ControlId::Banner);
         QCOMPARE(urls_.opened.size(), 1);
     }
 
     void decorationOpensNoAddress() {
-        press("美化");
+        press(ControlId::Decorate);
         QVERIFY(urls_.opened.isEmpty());
     }
 };

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "codepage/gbk_codec.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -22,15 +22,12 @@ class HostileInputTest : public QObject {
 
     std::unique_ptr<MainWindow> window_;
 
-    QWidget* widget(const char* name) {
-        return control<QWidget>(*window_, QString::fromUtf8(name));
+    QWidget* widget(ControlId name) { return control<QWidget>(*window_, name); }
+    void click(ControlId name) {
+        QTest::mouseClick(control<QAbstractButton>(*window_, name), Qt::LeftButton);
     }
-    void click(const char* name) {
-        QTest::mouseClick(control<QAbstractButton>(*window_, QString::fromUtf8(name)),
-                          Qt::LeftButton);
-    }
-    void setLine(const char* name, const QString& text) {
-        control<QLineEdit>(*window_, QString::fromUtf8(name))->setText(text);
+    void setLine(ControlId name, const QString& text) {
+        control<QLineEdit>(*window_, name)->setText(text);
     }
 
     // 16 MiB of GBK: Chinese characters with a line break every forty.
@@ -56,8 +53,8 @@ class HostileInputTest : public QObject {
     void hugePasteIsKeptWhole() {
         const QString text = hugeText();
         QGuiApplication::clipboard()->setText(text);
-        click("按钮2");
-        const guwen::GbkText pasted = readBoxText(widget("编辑框1"));
+        click(ControlId::Paste);
+        const guwen::GbkText pasted = readBoxText(widget(ControlId::Source));
         QVERIFY(pasted.size() >= std::size_t{16} << 20);
         QCOMPARE(pasted, toGbk(text));
     }
@@ -65,39 +62,35 @@ class HostileInputTest : public QObject {
     // Each of these asks for more than the size limit, or for nothing; the
     // result box must keep what it had.
     void refusedLayoutsLeaveTheResult_data() {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<ControlId>("command");
         QTest::addColumn<QString>("perColumn");
-        QTest::newRow("two billion rows") << "转换"
-                                          << "2147483647";
-        QTest::newRow("more rows than the box takes in") << "转换"
-                                                         << "65537";
-        QTest::newRow("negative") << "转换"
-                                  << "-5";
-        QTest::newRow("letters") << "转换"
-                                 << "abc";
-        QTest::newRow("slanted square of 16 MiB") << "斜字"
-                                                  << "5";
+        QTest::newRow("two billion rows") << ControlId::Convert << "2147483647";
+        QTest::newRow("more rows than the box takes in") << ControlId::Convert << "65537";
+        QTest::newRow("negative") << ControlId::Convert << "-5";
+        QTest::newRow("letters") << ControlId::Convert << "abc";
+        QTest::newRow("slanted square of 16 MiB") << ControlId::Slant << "5";
     }
     void refusedLayoutsLeaveTheResult() {
-        QFETCH(QString, command);
+        QFETCH(ControlId, command);
         QFETCH(QString, perColumn);
-        writeBoxText(widget("编辑框2"), toGbk(QStringLiteral("旧结果")));
-        setLine("编辑框3", perColumn);
-        click(command.toUtf8().constData());
-        QCOMPARE(fromGbk(readBoxText(widget("编辑框2"))), QStringLiteral("旧结果"));
-        QVERIFY(readBoxText(widget("编辑框1")).size() >= std::size_t{16} << 20);
+        writeBoxText(widget(ControlId::Result), toGbk(QStringLiteral("旧结果")));
+        setLine(ControlId::CharsPerColumn, perColumn);
+        click(command);
+        QCOMPARE(fromGbk(readBoxText(widget(ControlId::Result))), QStringLiteral("旧结果"));
+        QVERIFY(readBoxText(widget(ControlId::Source)).size() >= std::size_t{16} << 20);
     }
 
     void thousandCharacterSeparator() {
         const QString separator(1000, QChar(u'★'));
-        setLine("编辑框4", QString());
-        widget("编辑框4")->setFocus();
-        setLine("编辑框4", separator);
-        writeBoxText(widget("编辑框2"), toGbk(QStringLiteral("白日\r\n依山\r\n")));
-        QTest::mousePress(widget("美化"), Qt::LeftButton, {}, QPoint(5, 5));
+        setLine(ControlId::CustomSeparator, QString());
+        widget(ControlId::CustomSeparator)->setFocus();
+        setLine(ControlId::CustomSeparator, separator);
+        writeBoxText(widget(ControlId::Result), toGbk(QStringLiteral("白日\r\n依山\r\n")));
+        QTest::mousePress(widget(ControlId::Decorate), Qt::LeftButton, {}, QPoint(5, 5));
         const QString expectedLine = separator + u'白' + separator + u'日' + separator;
-        QCOMPARE(fromGbk(readBoxText(widget("编辑框2"))).section(QStringLiteral("\r\n"), 0, 0),
-                 expectedLine);
+        QCOMPARE(
+            fromGbk(readBoxText(widget(ControlId::Result))).section(QStringLiteral("\r\n"), 0, 0),
+            expectedLine);
     }
 };
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 
@@ -19,17 +19,23 @@ using guwen::testing::control;
 
 namespace {
 
-const QStringList kRing = {
-    QStringLiteral("编辑框1"), QStringLiteral("编辑框3"), QStringLiteral("转换"),
-    QStringLiteral("编辑框2"), QStringLiteral("按钮2"),   QStringLiteral("按钮3"),
-    QStringLiteral("选择框1"), QStringLiteral("选择框2"), QStringLiteral("按钮4"),
-    QStringLiteral("单选框1"), QStringLiteral("单选框2"), QStringLiteral("单选框3"),
-    QStringLiteral("编辑框4"), QStringLiteral("按钮1"),   QStringLiteral("斜字"),
-    QStringLiteral("选择框3"),
-};
+// The Tab stops, in the order the form makes them.
+QList<ControlId> focusRing() {
+    QList<ControlId> ring;
+    for (const ControlEntry& entry : controlTable()) {
+        if (takesFocus(entry.kind)) ring.append(entry.id);
+    }
+    return ring;
+}
 
-const QStringList kEditBoxes = {QStringLiteral("编辑框1"), QStringLiteral("编辑框2"),
-                                QStringLiteral("编辑框3"), QStringLiteral("编辑框4")};
+QStringList formNames(const QList<ControlId>& ids) {
+    QStringList names;
+    for (const ControlId id : ids) names.append(formName(id));
+    return names;
+}
+
+const QList<ControlId> kEditBoxes = {ControlId::Source, ControlId::Result,
+                                     ControlId::CharsPerColumn, ControlId::CustomSeparator};
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
@@ -69,70 +75,72 @@ class KeyboardTest : public QObject {
     void tabWalksTheRingInCreationOrder() {
         QFETCH(int, outerWidth);
         window_->setOuterWidth(outerWidth);
-        QCOMPARE(focusName(), kRing.first());
+        QCOMPARE(focusName(), formName(focusRing().first()));
 
         QStringList visited;
-        for (qsizetype i = 0; i < kRing.size(); ++i) {
+        for (qsizetype i = 0; i < focusRing().size(); ++i) {
             press(Qt::Key_Tab);
             visited.append(focusName());
         }
-        QCOMPARE(visited, kRing.mid(1) + kRing.mid(0, 1));
+        const QStringList ring = formNames(focusRing());
+        QCOMPARE(visited, ring.mid(1) + ring.mid(0, 1));
     }
 
     void tabSkipsADisabledStop() {
-        control<QWidget>(*window_, QStringLiteral("编辑框4"))->setEnabled(false);
-        control<QWidget>(*window_, QStringLiteral("单选框3"))->setFocus();
+        window_->form().customSeparator->setEnabled(false);
+        window_->form().customChoice->setFocus();
         press(Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("按钮1"));
+        QCOMPARE(focusName(), formName(ControlId::Narrow));
     }
 
     void tabIsNeverTyped() {
-        auto* source = control<QPlainTextEdit>(*window_, QStringLiteral("编辑框1"));
+        auto* source = window_->form().source;
         source->setPlainText(QStringLiteral("ab"));
         press(Qt::Key_Tab);
         QCOMPARE(source->toPlainText(), QStringLiteral("ab"));
-        QCOMPARE(focusName(), QStringLiteral("编辑框3"));
+        QCOMPARE(focusName(), formName(ControlId::CharsPerColumn));
     }
 
     void shiftTabAndArrowsMoveNoFocus_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<ControlId>("focused");
         QTest::addColumn<int>("key");
-        QTest::newRow("Shift+Tab in 编辑框3") << QStringLiteral("编辑框3") << int(Qt::Key_Backtab);
-        QTest::newRow("Shift+Tab on 转换") << QStringLiteral("转换") << int(Qt::Key_Backtab);
-        QTest::newRow("Shift+Tab on 单选框2") << QStringLiteral("单选框2") << int(Qt::Key_Backtab);
-        QTest::newRow("Shift+Tab in 编辑框1") << QStringLiteral("编辑框1") << int(Qt::Key_Backtab);
-        QTest::newRow("Down on 转换") << QStringLiteral("转换") << int(Qt::Key_Down);
-        QTest::newRow("Right on 选择框1") << QStringLiteral("选择框1") << int(Qt::Key_Right);
-        QTest::newRow("Left on 按钮4") << QStringLiteral("按钮4") << int(Qt::Key_Left);
+        QTest::newRow("Shift+Tab in 编辑框3") << ControlId::CharsPerColumn << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab on 转换") << ControlId::Convert << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab on 单选框2")
+            << ControlId::CurrencySeparator << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab in 编辑框1") << ControlId::Source << int(Qt::Key_Backtab);
+        QTest::newRow("Down on 转换") << ControlId::Convert << int(Qt::Key_Down);
+        QTest::newRow("Right on 选择框1") << ControlId::RemoveSpaces << int(Qt::Key_Right);
+        QTest::newRow("Left on 按钮4") << ControlId::Widen << int(Qt::Key_Left);
     }
     void shiftTabAndArrowsMoveNoFocus() {
-        QFETCH(QString, focused);
+        QFETCH(ControlId, focused);
         QFETCH(int, key);
         control<QWidget>(*window_, focused)->setFocus();
         press(key);
-        QCOMPARE(focusName(), focused);
+        QCOMPARE(focusName(), formName(focused));
         QCOMPARE(clicks_, 0);
     }
 
     void arrowsStepThroughTheRadioButtons_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<ControlId>("focused");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("reached");
+        QTest::addColumn<ControlId>("reached");
         QTest::newRow("Down from 单选框2")
-            << QStringLiteral("单选框2") << int(Qt::Key_Down) << QStringLiteral("单选框3");
+            << ControlId::CurrencySeparator << int(Qt::Key_Down) << ControlId::CustomChoice;
         QTest::newRow("Right from 单选框1")
-            << QStringLiteral("单选框1") << int(Qt::Key_Right) << QStringLiteral("单选框2");
+            << ControlId::ArrowSeparator << int(Qt::Key_Right) << ControlId::CurrencySeparator;
         QTest::newRow("Down from 单选框3 wraps")
-            << QStringLiteral("单选框3") << int(Qt::Key_Down) << QStringLiteral("单选框1");
+            << ControlId::CustomChoice << int(Qt::Key_Down) << ControlId::ArrowSeparator;
         QTest::newRow("Up from 单选框1 wraps")
-            << QStringLiteral("单选框1") << int(Qt::Key_Up) << QStringLiteral("单选框3");
+            << ControlId::ArrowSeparator << int(Qt::Key_Up) << ControlId::CustomChoice;
         QTest::newRow("Left from 单选框3")
-            << QStringLiteral("单选框3") << int(Qt::Key_Left) << QStringLiteral("单选框2");
+            << ControlId::CustomChoice << int(Qt::Key_Left) << ControlId::CurrencySeparator;
     }
     void arrowsStepThroughTheRadioButtons() {
-        QFETCH(QString, focused);
+        QFETCH(ControlId, focused);
         QFETCH(int, key);
-        QFETCH(QString, reached);
+        QFETCH(ControlId, reached);
         auto* target = control<QAbstractButton>(*window_, reached);
         bool checkedWhenClicked = false;
         connect(target, &QAbstractButton::clicked, this,
@@ -140,51 +148,51 @@ class KeyboardTest : public QObject {
         control<QWidget>(*window_, focused)->setFocus();
 
         press(key);
-        QCOMPARE(focusName(), reached);
+        QCOMPARE(focusName(), formName(reached));
         QCOMPARE(clicks_, 1);
-        QCOMPARE(lastClicked_, reached);
+        QCOMPARE(lastClicked_, formName(reached));
         QVERIFY(checkedWhenClicked);
-        for (const char* name : {"单选框1", "单选框2", "单选框3"}) {
-            const QString radio = QString::fromUtf8(name);
+        for (const ControlId radio :
+             {ControlId::ArrowSeparator, ControlId::CurrencySeparator, ControlId::CustomChoice}) {
             QCOMPARE(control<QAbstractButton>(*window_, radio)->isChecked(), radio == reached);
         }
     }
 
     void spaceActivatesTheFocusedControl_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<ControlId>("focused");
         QTest::addColumn<bool>("checkedAfter");
-        QTest::newRow("push button") << QStringLiteral("转换") << false;
-        QTest::newRow("check box toggles") << QStringLiteral("选择框1") << true;
-        QTest::newRow("radio button") << QStringLiteral("单选框2") << true;
+        QTest::newRow("push button") << ControlId::Convert << false;
+        QTest::newRow("check box toggles") << ControlId::RemoveSpaces << true;
+        QTest::newRow("radio button") << ControlId::CurrencySeparator << true;
     }
     void spaceActivatesTheFocusedControl() {
-        QFETCH(QString, focused);
+        QFETCH(ControlId, focused);
         QFETCH(bool, checkedAfter);
         control<QWidget>(*window_, focused)->setFocus();
         press(Qt::Key_Space);
         QCOMPARE(clicks_, 1);
-        QCOMPARE(lastClicked_, focused);
+        QCOMPARE(lastClicked_, formName(focused));
         QCOMPARE(control<QAbstractButton>(*window_, focused)->isChecked(), checkedAfter);
     }
 
     void enterOnlyBreaksLinesInMultiLineBoxes_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<ControlId>("focused");
         QTest::addColumn<int>("key");
-        for (const QString& stop : kRing) {
-            QTest::newRow(qPrintable(QStringLiteral("Return on ") + stop))
+        for (const ControlId stop : focusRing()) {
+            QTest::newRow(qPrintable(QStringLiteral("Return on ") + formName(stop)))
                 << stop << int(Qt::Key_Return);
         }
-        QTest::newRow("keypad Enter on 转换") << QStringLiteral("转换") << int(Qt::Key_Enter);
-        QTest::newRow("keypad Enter in 编辑框2") << QStringLiteral("编辑框2") << int(Qt::Key_Enter);
+        QTest::newRow("keypad Enter on 转换") << ControlId::Convert << int(Qt::Key_Enter);
+        QTest::newRow("keypad Enter in 编辑框2") << ControlId::Result << int(Qt::Key_Enter);
     }
     void enterOnlyBreaksLinesInMultiLineBoxes() {
-        QFETCH(QString, focused);
+        QFETCH(ControlId, focused);
         QFETCH(int, key);
         control<QWidget>(*window_, focused)->setFocus();
         const QStringList before = boxTexts();
 
         press(key);
-        QCOMPARE(focusName(), focused);
+        QCOMPARE(focusName(), formName(focused));
         QCOMPARE(clicks_, 0);
         // Both multi-line boxes start empty; a break makes them CR LF.
         QStringList expected = before;
@@ -194,29 +202,29 @@ class KeyboardTest : public QObject {
     }
 
     void escAndF1DoNothing_data() {
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<ControlId>("focused");
         QTest::addColumn<int>("key");
-        QTest::newRow("Esc in 编辑框1") << QStringLiteral("编辑框1") << int(Qt::Key_Escape);
-        QTest::newRow("Esc on 按钮3") << QStringLiteral("按钮3") << int(Qt::Key_Escape);
-        QTest::newRow("F1 in 编辑框3") << QStringLiteral("编辑框3") << int(Qt::Key_F1);
-        QTest::newRow("F1 on 单选框1") << QStringLiteral("单选框1") << int(Qt::Key_F1);
+        QTest::newRow("Esc in 编辑框1") << ControlId::Source << int(Qt::Key_Escape);
+        QTest::newRow("Esc on 按钮3") << ControlId::Copy << int(Qt::Key_Escape);
+        QTest::newRow("F1 in 编辑框3") << ControlId::CharsPerColumn << int(Qt::Key_F1);
+        QTest::newRow("F1 on 单选框1") << ControlId::ArrowSeparator << int(Qt::Key_F1);
     }
     void escAndF1DoNothing() {
-        QFETCH(QString, focused);
+        QFETCH(ControlId, focused);
         QFETCH(int, key);
-        writeBoxText(control<QWidget>(*window_, QStringLiteral("编辑框1")), "abc");
+        writeBoxText(window_->form().source, "abc");
         control<QWidget>(*window_, focused)->setFocus();
         const QStringList before = boxTexts();
 
         press(key);
         QVERIFY(window_->isVisible());
-        QCOMPARE(focusName(), focused);
+        QCOMPARE(focusName(), formName(focused));
         QCOMPARE(boxTexts(), before);
         QCOMPARE(clicks_, 0);
     }
 
     void focusComesBackWhenTheWindowIsActivatedAgain() {
-        control<QWidget>(*window_, QStringLiteral("按钮3"))->setFocus();
+        window_->form().copy->setFocus();
         QWidget other;
         other.show();
         other.activateWindow();
@@ -224,12 +232,12 @@ class KeyboardTest : public QObject {
 
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QCOMPARE(focusName(), QStringLiteral("按钮3"));
+        QCOMPARE(focusName(), formName(ControlId::Copy));
     }
 
     void closingEndsAtOnceWithTextInTheBoxes() {
-        writeBoxText(control<QWidget>(*window_, QStringLiteral("编辑框1")), "abc");
-        writeBoxText(control<QWidget>(*window_, QStringLiteral("编辑框2")), "abc");
+        writeBoxText(window_->form().source, "abc");
+        writeBoxText(window_->form().result, "abc");
         // Nothing vetoes the close; with it the last window is gone and the
         // event loop ends.
         QVERIFY(window_->close());
@@ -240,7 +248,7 @@ class KeyboardTest : public QObject {
   private:
     [[nodiscard]] QStringList boxTexts() const {
         QStringList texts;
-        for (const QString& name : kEditBoxes)
+        for (const ControlId name : kEditBoxes)
             texts.append(guwen::testing::hex(readBoxText(control<QWidget>(*window_, name))));
         return texts;
     }

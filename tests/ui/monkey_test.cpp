@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <random>
@@ -17,8 +18,9 @@
 #include "codepage/gbk_codec.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
+#include "layout/separators.h"
 #include "layout/slanted_text.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -61,9 +63,25 @@ class MonkeyTest : public QObject {
     int uniform(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
-    QWidget* widget(const QString& name) { return control<QWidget>(*window_, name); }
-    QAbstractButton* button(const QString& name) {
-        return control<QAbstractButton>(*window_, name);
+    QWidget* widget(ControlId id) { return control<QWidget>(*window_, id); }
+    QAbstractButton* button(ControlId id) { return control<QAbstractButton>(*window_, id); }
+
+    // The form's id of a control, if it is one of the form's.
+    std::optional<ControlId> idOf(const QWidget* widget) const {
+        const auto& all = window_->form().all;
+        const auto found = std::find(all.begin(), all.end(), widget);
+        if (found == all.end()) return std::nullopt;
+        return static_cast<ControlId>(found - all.begin());
+    }
+    // The separator a radio button stands for, 1 to 3; 0 for other controls.
+    static int separatorNumber(std::optional<ControlId> id) {
+        if (id == ControlId::ArrowSeparator) return 1;
+        if (id == ControlId::CurrencySeparator) return 2;
+        if (id == ControlId::CustomChoice) return 3;
+        return 0;
+    }
+    static QString nameOf(std::optional<ControlId> id) {
+        return id ? formName(*id) : QStringLiteral("(not a form control)");
     }
 
     QString where() const {
@@ -117,9 +135,9 @@ class MonkeyTest : public QObject {
     [[nodiscard]] GbkText expectedSeparator() const {
         switch (model_.separator) {
             case 1:
-                return "\xA1\xFC";
+                return GbkText(guwen::kArrowSeparator);
             case 2:
-                return "\xA1\xE8";
+                return GbkText(guwen::kCurrencySeparator);
             case 3:
                 return toGbk(model_.custom);
             default:
@@ -133,31 +151,38 @@ class MonkeyTest : public QObject {
             model_.result = asBoxHoldsIt(*result);
         }
     }
-    void expectActivation(const QString& name) {
-        if (name == QStringLiteral("转换")) expectColumns();
-        if (name == QStringLiteral("斜字")) expectSlanted();
-        if (name == QStringLiteral("按钮1")) model_.width = 438;
-        if (name == QStringLiteral("按钮4")) model_.width = 540;
-        if (name == QStringLiteral("按钮2")) {
+    void expectActivation(ControlId name) {
+        if (name == ControlId::Convert) expectColumns();
+        if (name == ControlId::Slant) expectSlanted();
+        if (name == ControlId::Narrow) model_.width = 438;
+        if (name == ControlId::Widen) model_.width = 540;
+        if (name == ControlId::Paste) {
             model_.source = asBoxHoldsIt(toGbk(QGuiApplication::clipboard()->text()));
         }
-        if (name == QStringLiteral("选择框1")) model_.removeSpaces = !model_.removeSpaces;
-        if (name == QStringLiteral("选择框2")) model_.fullWidth = !model_.fullWidth;
-        if (name == QStringLiteral("选择框3")) model_.traditional = !model_.traditional;
-        if (name.startsWith(QStringLiteral("单选框"))) model_.separator = name.right(1).toInt();
+        if (name == ControlId::RemoveSpaces) model_.removeSpaces = !model_.removeSpaces;
+        if (name == ControlId::FullWidth) model_.fullWidth = !model_.fullWidth;
+        if (name == ControlId::Traditional) model_.traditional = !model_.traditional;
+        if (separatorNumber(name) != 0) model_.separator = separatorNumber(name);
     }
     void expectFocusArrived() {
         const QWidget* focused = QApplication::focusWidget();
-        if (focused != nullptr && focused->objectName() == QStringLiteral("编辑框4"))
-            model_.separator = 3;
+        if (focused != nullptr && focused == window_->form().customSeparator) model_.separator = 3;
     }
 
-    static const QStringList& activatable() {
-        static const QStringList kNames = {
-            QStringLiteral("转换"),    QStringLiteral("斜字"),    QStringLiteral("按钮1"),
-            QStringLiteral("按钮2"),   QStringLiteral("按钮3"),   QStringLiteral("按钮4"),
-            QStringLiteral("选择框1"), QStringLiteral("选择框2"), QStringLiteral("选择框3"),
-            QStringLiteral("单选框1"), QStringLiteral("单选框2"), QStringLiteral("单选框3"),
+    static const QList<ControlId>& activatable() {
+        static const QList<ControlId> kNames = {
+            ControlId::Convert,
+            ControlId::Slant,
+            ControlId::Narrow,
+            ControlId::Paste,
+            ControlId::Copy,
+            ControlId::Widen,
+            ControlId::RemoveSpaces,
+            ControlId::FullWidth,
+            ControlId::Traditional,
+            ControlId::ArrowSeparator,
+            ControlId::CurrencySeparator,
+            ControlId::CustomChoice,
         };
         return kNames;
     }
@@ -166,9 +191,9 @@ class MonkeyTest : public QObject {
         const bool resultIsLarge = model_.result.size() > (std::size_t{256} << 10);
         switch (uniform(0, 11)) {
             case 0: {  // click a button, a check box or a radio button
-                const QString name =
+                const ControlId name =
                     activatable().at(uniform(0, static_cast<int>(activatable().size()) - 1));
-                lastAction_ = QStringLiteral("click ") + name;
+                lastAction_ = QStringLiteral("click ") + formName(name);
                 expectActivation(
                     name);  // paste reads the clipboard before the click changes nothing
                 QTest::mouseClick(button(name), Qt::LeftButton);
@@ -178,7 +203,7 @@ class MonkeyTest : public QObject {
                 if (resultIsLarge) return;
                 lastAction_ = QStringLiteral("press 美化");
                 expectDecoration();
-                QTest::mousePress(widget(QStringLiteral("美化")), Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mousePress(widget(ControlId::Decorate), Qt::LeftButton, {}, QPoint(5, 5));
                 break;
             case 2: {
                 const QString text = randomText();
@@ -188,19 +213,19 @@ class MonkeyTest : public QObject {
             }
             case 3: {
                 lastAction_ = QStringLiteral("paste");
-                expectActivation(QStringLiteral("按钮2"));
-                QTest::mouseClick(button(QStringLiteral("按钮2")), Qt::LeftButton);
+                expectActivation(ControlId::Paste);
+                QTest::mouseClick(button(ControlId::Paste), Qt::LeftButton);
                 break;
             }
             case 4: {
                 model_.perColumn = randomPerColumn();
                 lastAction_ = QStringLiteral("characters per column ") + model_.perColumn;
-                control<QLineEdit>(*window_, QStringLiteral("编辑框3"))->setText(model_.perColumn);
+                window_->form().charsPerColumn->setText(model_.perColumn);
                 break;
             }
             case 5:
                 lastAction_ = QStringLiteral("click into 编辑框4");
-                QTest::mouseClick(widget(QStringLiteral("编辑框4")), Qt::LeftButton);
+                QTest::mouseClick(widget(ControlId::CustomSeparator), Qt::LeftButton);
                 model_.separator = 3;
                 break;
             case 6: {
@@ -208,40 +233,41 @@ class MonkeyTest : public QObject {
                                             QStringLiteral("ab"), QString(40, QChar(u'★'))}
                                     .at(uniform(0, 4));
                 lastAction_ = QStringLiteral("custom separator ") + model_.custom;
-                control<QLineEdit>(*window_, QStringLiteral("编辑框4"))->setText(model_.custom);
+                window_->form().customSeparator->setText(model_.custom);
                 break;
             }
             case 7:
             case 8: {  // Tab, arrows, Space, Enter, Esc on whatever has the focus
                 QWidget* focused = QApplication::focusWidget();
                 if (focused == nullptr) return;
-                const QString name = focused->objectName();
+                const std::optional<ControlId> name = idOf(focused);
                 const int key =
                     std::array{
                         Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Down,  Qt::Key_Up,
                         Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}[static_cast<std::size_t>(
                         uniform(0, 6))];
-                lastAction_ = QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(name);
-                const bool onRadio = name.startsWith(QStringLiteral("单选框"));
-                if (key == Qt::Key_Space && activatable().contains(name)) expectActivation(name);
+                lastAction_ = QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(nameOf(name));
+                const bool onRadio = separatorNumber(name) != 0;
+                if (key == Qt::Key_Space && name && activatable().contains(*name))
+                    expectActivation(*name);
                 if ((key == Qt::Key_Down || key == Qt::Key_Up) && onRadio) {
-                    const int here = name.right(1).toInt();
+                    const int here = separatorNumber(name);
                     model_.separator = (here - 1 + (key == Qt::Key_Down ? 1 : 2)) % 3 + 1;
                 }
                 if (key == Qt::Key_Space && qobject_cast<QLineEdit*>(focused) != nullptr) {
                     QTest::keyClick(focused, Qt::Key_End);
-                    if (name == QStringLiteral("编辑框3")) model_.perColumn += u' ';
-                    if (name == QStringLiteral("编辑框4")) model_.custom += u' ';
+                    if (name == ControlId::CharsPerColumn) model_.perColumn += u' ';
+                    if (name == ControlId::CustomSeparator) model_.custom += u' ';
                 }
                 if (key == Qt::Key_Space && qobject_cast<QPlainTextEdit*>(focused) != nullptr) {
                     QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
-                    (name == QStringLiteral("编辑框1") ? model_.source : model_.result) += ' ';
+                    (name == ControlId::Source ? model_.source : model_.result) += ' ';
                 }
-                if (key == Qt::Key_Return && name == QStringLiteral("编辑框1")) {
+                if (key == Qt::Key_Return && name == ControlId::Source) {
                     QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
                     model_.source += "\r\n";
                 }
-                if (key == Qt::Key_Return && name == QStringLiteral("编辑框2")) {
+                if (key == Qt::Key_Return && name == ControlId::Result) {
                     QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
                     model_.result += "\r\n";
                 }
@@ -252,18 +278,18 @@ class MonkeyTest : public QObject {
             case 9: {  // type at the end of the focused edit box
                 QWidget* focused = QApplication::focusWidget();
                 if (focused == nullptr) return;
-                const QString name = focused->objectName();
+                const std::optional<ControlId> name = idOf(focused);
                 const QString typed = QStringList{QStringLiteral("ab"), QStringLiteral("春 风"),
                                                   QStringLiteral("7"), QStringLiteral("，")}
                                           .at(uniform(0, 3));
-                lastAction_ = QStringLiteral("type '%1' into %2").arg(typed, name);
-                if (name == QStringLiteral("编辑框1"))
+                lastAction_ = QStringLiteral("type '%1' into %2").arg(typed, nameOf(name));
+                if (name == ControlId::Source)
                     model_.source += toGbk(typed);
-                else if (name == QStringLiteral("编辑框2"))
+                else if (name == ControlId::Result)
                     model_.result += toGbk(typed);
-                else if (name == QStringLiteral("编辑框3"))
+                else if (name == ControlId::CharsPerColumn)
                     model_.perColumn += typed;
-                else if (name == QStringLiteral("编辑框4"))
+                else if (name == ControlId::CustomSeparator)
                     model_.custom += typed;
                 else
                     return;
@@ -281,41 +307,44 @@ class MonkeyTest : public QObject {
             case 10:
                 lastAction_ = QStringLiteral("narrow");
                 model_.width = 438;
-                QTest::mouseClick(button(QStringLiteral("按钮1")), Qt::LeftButton);
+                QTest::mouseClick(button(ControlId::Narrow), Qt::LeftButton);
                 break;
             default:
                 lastAction_ = QStringLiteral("widen");
                 model_.width = 540;
-                QTest::mouseClick(button(QStringLiteral("按钮4")), Qt::LeftButton);
+                QTest::mouseClick(button(ControlId::Widen), Qt::LeftButton);
                 break;
         }
     }
 
     void check() {
-        const auto sameText = [this](const char* name, const GbkText& expected) {
-            const GbkText actual = readBoxText(widget(QString::fromUtf8(name)));
+        const auto sameText = [this](ControlId name, const GbkText& expected) {
+            const GbkText actual = readBoxText(widget(name));
             if (actual == expected) return true;
-            qWarning("%s at %s\n  actual   %s\n  expected %s", name, qPrintable(where()),
-                     qPrintable(guwen::testing::hex(actual.substr(0, 200))),
+            qWarning("%s at %s\n  actual   %s\n  expected %s", qPrintable(formName(name)),
+                     qPrintable(where()), qPrintable(guwen::testing::hex(actual.substr(0, 200))),
                      qPrintable(guwen::testing::hex(expected.substr(0, 200))));
             return false;
         };
-        QVERIFY2(sameText("编辑框1", model_.source), "编辑框1 lost what the user put there");
-        QVERIFY2(sameText("编辑框2", model_.result), "编辑框2 is not what the last command wrote");
+        QVERIFY2(sameText(ControlId::Source, model_.source),
+                 "the source box lost what the user put there");
+        QVERIFY2(sameText(ControlId::Result, model_.result),
+                 "the result box is not what the last command wrote");
         int checked = 0;
-        for (int i = 1; i <= 3; ++i) {
-            const bool on = button(QStringLiteral("单选框%1").arg(i))->isChecked();
+        for (const ControlId radio :
+             {ControlId::ArrowSeparator, ControlId::CurrencySeparator, ControlId::CustomChoice}) {
+            const bool on = button(radio)->isChecked();
             checked += on ? 1 : 0;
-            QVERIFY2(on == (model_.separator == i),
+            QVERIFY2(on == (model_.separator == separatorNumber(radio)),
                      qPrintable(QStringLiteral("wrong separator at ") + where()));
         }
         QVERIFY2(checked == 1,
                  qPrintable(QStringLiteral("not one radio button checked at ") + where()));
-        QVERIFY2(button(QStringLiteral("选择框1"))->isChecked() == model_.removeSpaces,
+        QVERIFY2(button(ControlId::RemoveSpaces)->isChecked() == model_.removeSpaces,
                  qPrintable(where()));
-        QVERIFY2(button(QStringLiteral("选择框2"))->isChecked() == model_.fullWidth,
+        QVERIFY2(button(ControlId::FullWidth)->isChecked() == model_.fullWidth,
                  qPrintable(where()));
-        QVERIFY2(button(QStringLiteral("选择框3"))->isChecked() == model_.traditional,
+        QVERIFY2(button(ControlId::Traditional)->isChecked() == model_.traditional,
                  qPrintable(where()));
         QVERIFY2(window_->outerWidth() == model_.width,
                  qPrintable(QStringLiteral("width %1 at ").arg(window_->outerWidth()) + where()));

@@ -10,7 +10,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/jpeg_image.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -87,8 +87,7 @@ class PicturesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage painting = rgb(decodeJpeg(resource(QStringLiteral(":/assets/painting.jpg"))));
         // 2 columns at the right and 39 rows at the bottom stay hidden.
-        QCOMPARE(shown(control<QWidget>(window, QStringLiteral("图片框1"))),
-                 painting.copy(0, 0, 288, 376));
+        QCOMPARE(shown(window.form().painting), painting.copy(0, 0, 288, 376));
     }
 
     void badgeIsStretchedOverTheWholeBox() {
@@ -96,7 +95,7 @@ class PicturesTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage badge = decodeJpeg(resource(QStringLiteral(":/assets/badge.jpg")));
-        const QImage box = shown(control<QWidget>(window, QStringLiteral("图片框2")));
+        const QImage box = shown(window.form().badge);
         QCOMPARE(box.size(), QSize(328, 168));
         QCOMPARE(box, rgb(badge.scaled(328, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
@@ -105,7 +104,7 @@ class PicturesTest : public QObject {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* box = control<QLabel>(window, QStringLiteral("图片框3"));
+        auto* box = window.form().banner;
         QMovie* movie = box->movie();
         QVERIFY(movie != nullptr);
         QCOMPARE(movie->state(), QMovie::Running);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "codepage/gbk_codec.h"
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/focus_line_edit.h"
 #include "ui/main_window.h"
@@ -101,7 +101,7 @@ class TextBoundaryTest : public QObject {
 
     void everyTwoByteCellRoundTrips_data() { boxes(); }
     void everyTwoByteCellRoundTrips() {
-        QFETCH(QString, box);
+        QFETCH(ControlId, box);
         MainWindow window;
         auto* target = control<QWidget>(window, box);
         const std::string cells = allTwoByteCells();
@@ -114,7 +114,7 @@ class TextBoundaryTest : public QObject {
 
     void everyOneByteCharacterRoundTrips_data() { boxes(); }
     void everyOneByteCharacterRoundTrips() {
-        QFETCH(QString, box);
+        QFETCH(ControlId, box);
         MainWindow window;
         auto* target = control<QWidget>(window, box);
         const bool multiLine = qobject_cast<QPlainTextEdit*>(target) != nullptr;
@@ -141,7 +141,7 @@ class TextBoundaryTest : public QObject {
         QFETCH(QString, bytes);
         QFETCH(int, lines);
         MainWindow window;
-        auto* result = control<QPlainTextEdit>(window, QStringLiteral("编辑框2"));
+        auto* result = window.form().result;
         const std::string text = hexBytes(bytes.toStdString());
 
         writeBoxText(result, text);
@@ -150,20 +150,20 @@ class TextBoundaryTest : public QObject {
     }
 
     void typedTextReadsAsEngineBytes_data() {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<ControlId>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("bytes");
         QTest::newRow("new line reads as CR LF")
-            << QStringLiteral("编辑框1") << QStringLiteral("白\n日") << "B0 D7 0D 0A C8 D5";
+            << ControlId::Source << QStringLiteral("白\n日") << "B0 D7 0D 0A C8 D5";
         QTest::newRow("character outside the code page")
-            << QStringLiteral("编辑框1") << QStringLiteral("😀\n") << "3F 0D 0A";
+            << ControlId::Source << QStringLiteral("😀\n") << "3F 0D 0A";
         QTest::newRow("single-line box")
-            << QStringLiteral("编辑框3") << QStringLiteral("５") << "A3 B5";
+            << ControlId::CharsPerColumn << QStringLiteral("５") << "A3 B5";
         QTest::newRow("empty box gives the empty text")
-            << QStringLiteral("编辑框4") << QString() << "";
+            << ControlId::CustomSeparator << QString() << "";
     }
     void typedTextReadsAsEngineBytes() {
-        QFETCH(QString, box);
+        QFETCH(ControlId, box);
         QFETCH(QString, typed);
         QFETCH(QString, bytes);
         MainWindow window;
@@ -178,7 +178,7 @@ class TextBoundaryTest : public QObject {
 
     void singleLineBoxHasNoLengthLimit() {
         MainWindow window;
-        auto* perColumn = control<QLineEdit>(window, QStringLiteral("编辑框3"));
+        auto* perColumn = window.form().charsPerColumn;
         const std::string text = std::string(40000, 'x') + hexBytes("B0 D7");
 
         writeBoxText(perColumn, text);
@@ -193,22 +193,22 @@ class TextBoundaryTest : public QObject {
         for (auto* button : window.findChildren<QAbstractButton*>()) {
             connect(button, &QAbstractButton::clicked, this, [&events] { ++events; });
         }
-        auto* custom = control<FocusLineEdit>(window, QStringLiteral("编辑框4"));
+        auto* custom = window.form().customSeparator;
         connect(custom, &FocusLineEdit::focusReceived, this, [&events] { ++events; });
 
-        for (const char* name : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
-            writeBoxText(control<QWidget>(window, QString::fromUtf8(name)),
-                         hexBytes("A1 FC 0D 0A"));
+        for (ControlId name : {ControlId::Source, ControlId::Result, ControlId::CharsPerColumn,
+                               ControlId::CustomSeparator}) {
+            writeBoxText(control<QWidget>(window, name), hexBytes("A1 FC 0D 0A"));
         }
         QCOMPARE(events, 0);
-        QCOMPARE(window.focusWidget(), control<QWidget>(window, QStringLiteral("编辑框1")));
+        QCOMPARE(window.focusWidget(), window.form().source);
     }
 
   private:
     static void boxes() {
-        QTest::addColumn<QString>("box");
-        QTest::newRow("multi-line box") << QStringLiteral("编辑框2");
-        QTest::newRow("single-line box") << QStringLiteral("编辑框4");
+        QTest::addColumn<ControlId>("box");
+        QTest::newRow("multi-line box") << ControlId::Result;
+        QTest::newRow("single-line box") << ControlId::CustomSeparator;
     }
 };
 

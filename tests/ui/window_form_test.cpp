@@ -13,7 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/exclusive_radio_button.h"
 #include "ui/focus_line_edit.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -23,42 +24,36 @@ using guwen::testing::control;
 
 namespace {
 
-struct FormRow {
-    const char* name = nullptr;
-    const char* kind = nullptr;
-    const char* parent = nullptr;
-    QRect place;  // in the window's client area
-    const char* text = nullptr;
-};
+// The class a control of each kind must be (or derive from).
+const char* className(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::MultiLineBox:
+            return "QPlainTextEdit";
+        case ControlKind::SingleLineBox:
+            return "QLineEdit";
+        case ControlKind::FocusReportingBox:
+            return "FocusLineEdit";
+        case ControlKind::PushButton:
+            return "QPushButton";
+        case ControlKind::CheckBox:
+            return "QCheckBox";
+        case ControlKind::RadioButton:
+            return "QRadioButton";
+        case ControlKind::TextLabel:
+            return "QLabel";
+        case ControlKind::GroupBox:
+            return "QGroupBox";
+        case ControlKind::LinkLabel:
+            return "LinkLabel";
+        case ControlKind::PictureBox:
+            return "PressableLabel";
+    }
+    return "";
+}
 
-// The control table, in creation order.
-const FormRow kForm[] = {
-    {"编辑框1", "QPlainTextEdit", "", {14, 33, 151, 199}, ""},
-    {"标签1", "QLabel", "", {18, 6, 96, 24}, "欲转换文本："},
-    {"编辑框3", "QLineEdit", "", {170, 206, 67, 24}, "5"},
-    {"标签2", "QLabel", "", {175, 178, 56, 16}, "每列字数："},
-    {"转换", "QPushButton", "", {173, 36, 64, 28}, "古文转换"},
-    {"编辑框2", "QPlainTextEdit", "", {251, 33, 160, 199}, ""},
-    {"标签3", "QLabel", "", {252, 9, 96, 24}, "转换后文本："},
-    {"按钮2", "QPushButton", "", {15, 241, 143, 24}, "粘贴到上"},
-    {"按钮3", "QPushButton", "", {252, 241, 138, 24}, "复制以上"},
-    {"选择框1", "QCheckBox", "", {173, 104, 72, 24}, "去除空格"},
-    {"选择框2", "QCheckBox", "", {172, 158, 72, 16}, "全角"},
-    {"按钮4", "QPushButton", "", {398, 241, 24, 24}, "->"},
-    {"分组框1", "QGroupBox", "", {436, 13, 80, 220}, ""},
-    {"单选框1", "QRadioButton", "分组框1", {447, 74, 56, 24}, "↑型"},
-    {"单选框2", "QRadioButton", "分组框1", {447, 117, 56, 16}, "¤型"},
-    {"单选框3", "QRadioButton", "分组框1", {447, 159, 56, 16}, "自定义"},
-    {"编辑框4", "FocusLineEdit", "分组框1", {447, 190, 56, 24}, ""},
-    {"美化", "LinkLabel", "分组框1", {452, 40, 48, 16}, "美化"},
-    {"按钮1", "QPushButton", "", {435, 241, 24, 24}, "<-"},
-    {"斜字", "QPushButton", "", {173, 71, 64, 24}, "生成斜字"},
-    {"选择框3", "QCheckBox", "", {173, 129, 64, 24}, "繁体"},
-    {"图片框1", "PressableLabel", "", {0, 272, 288, 376}, ""},
-    {"图片框2", "PressableLabel", "", {288, 272, 328, 168}, ""},
-    {"分组框2", "QGroupBox", "", {616, 440, 120, 100}, ""},
-    {"图片框3", "PressableLabel", "", {364, 449, 200, 168}, ""},
-};
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString displayedText(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
@@ -80,41 +75,46 @@ class WindowFormTest : public QObject {
 
   private slots:
     void controlsAreWhereTheFormPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("text");
-        for (const FormRow& row : kForm) {
-            QTest::newRow(row.name)
-                << QString::fromUtf8(row.name) << QString::fromUtf8(row.kind)
-                << QString::fromUtf8(row.parent) << row.place << QString::fromUtf8(row.text);
-        }
+        QTest::addColumn<ControlId>("id");
+        for (const ControlEntry& entry : controlTable())
+            QTest::newRow(utf8(entry.formName).toUtf8().constData()) << entry.id;
     }
     void controlsAreWhereTheFormPutsThem() {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QString, parent);
-        QFETCH(QRect, place);
-        QFETCH(QString, text);
+        QFETCH(ControlId, id);
+        const ControlEntry& entry = controlEntry(id);
         MainWindow window;
-        const QWidget* widget = control<QWidget>(window, name);
+        const QWidget* widget = window.form().widget(id);
 
-        QVERIFY2(widget->inherits(kind.toLatin1().constData()), widget->metaObject()->className());
-        const QWidget* expectedParent =
-            parent.isEmpty() ? &window : control<QWidget>(window, parent);
-        QCOMPARE(widget->parentWidget(), expectedParent);
+        QCOMPARE(widget->objectName(), utf8(entry.formName));
+        QVERIFY2(widget->inherits(className(entry.kind)), widget->metaObject()->className());
+        const QWidget* group = window.form().decorationGroup;
+        QCOMPARE(widget->parentWidget(), entry.inDecorationGroup ? group : &window);
+        const QRect place =
+            entry.inDecorationGroup
+                ? entry.place.translated(controlEntry(ControlId::DecorationGroup).place.topLeft())
+                : entry.place;
         QCOMPARE(placeInWindow(widget, window), place);
-        QCOMPARE(displayedText(widget), text);
+        QCOMPARE(displayedText(widget), utf8(entry.text));
+        QCOMPARE(widget->accessibleName(), utf8(entry.accessibleName));
         QVERIFY(widget->isVisibleTo(&window));
         QVERIFY(widget->isEnabled());
     }
 
+    // The group's controls are placed in the group; in the window the first
+    // of them stands at (447, 74).
+    void decorationChoicesSitInsideTheirGroup() {
+        MainWindow window;
+        QCOMPARE(placeInWindow(window.form().arrowSeparator, window), QRect(447, 74, 56, 24));
+        const QRect group = placeInWindow(window.form().decorationGroup, window);
+        for (const ControlEntry& entry : controlTable()) {
+            if (entry.inDecorationGroup)
+                QVERIFY(group.contains(placeInWindow(window.form().widget(entry.id), window)));
+        }
+    }
+
     void noControlOverlapsAnother() {
         MainWindow window;
-        QList<const QWidget*> controls;
-        for (const FormRow& row : kForm)
-            controls.append(control<QWidget>(window, QString::fromUtf8(row.name)));
+        const auto& controls = window.form().all;
         for (const QWidget* a : controls) {
             for (const QWidget* b : controls) {
                 if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
@@ -126,27 +126,27 @@ class WindowFormTest : public QObject {
     }
 
     void startsInItsInitialState_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<ControlId>("id");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("去除空格 unchecked") << QStringLiteral("选择框1") << false;
-        QTest::newRow("全角 checked") << QStringLiteral("选择框2") << true;
-        QTest::newRow("繁体 checked") << QStringLiteral("选择框3") << true;
-        QTest::newRow("↑型 checked") << QStringLiteral("单选框1") << true;
-        QTest::newRow("¤型 unchecked") << QStringLiteral("单选框2") << false;
-        QTest::newRow("自定义 unchecked") << QStringLiteral("单选框3") << false;
+        QTest::newRow("去除空格 unchecked") << ControlId::RemoveSpaces << false;
+        QTest::newRow("全角 checked") << ControlId::FullWidth << true;
+        QTest::newRow("繁体 checked") << ControlId::Traditional << true;
+        QTest::newRow("↑型 checked") << ControlId::ArrowSeparator << true;
+        QTest::newRow("¤型 unchecked") << ControlId::CurrencySeparator << false;
+        QTest::newRow("自定义 unchecked") << ControlId::CustomChoice << false;
     }
     void startsInItsInitialState() {
-        QFETCH(QString, name);
+        QFETCH(ControlId, id);
         QFETCH(bool, checked);
         MainWindow window;
-        QCOMPARE(control<QAbstractButton>(window, name)->isChecked(), checked);
+        QCOMPARE(control<QAbstractButton>(window, id)->isChecked(), checked);
     }
 
     void startsWithTheCaretInTheSourceBox() {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), control<QWidget>(window, QStringLiteral("编辑框1")));
+        QCOMPARE(QApplication::focusWidget(), window.form().source);
     }
 
     void isAPlainFixedTopLevelWindow() {
@@ -181,7 +181,7 @@ class WindowFormTest : public QObject {
 
     void multiLineBoxesScrollInsteadOfWrapping_data() { multiLineBoxes(); }
     void multiLineBoxesScrollInsteadOfWrapping() {
-        QFETCH(QString, name);
+        QFETCH(ControlId, name);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -196,13 +196,13 @@ class WindowFormTest : public QObject {
 
     void selectionIsHiddenWhileTheBoxLacksFocus_data() { multiLineBoxes(); }
     void selectionIsHiddenWhileTheBoxLacksFocus() {
-        QFETCH(QString, name);
+        QFETCH(ControlId, name);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* box = control<QPlainTextEdit>(window, name);
         box->setPlainText(QStringLiteral("选中的文字"));
-        control<QWidget>(window, QStringLiteral("转换"))->setFocus();
+        window.form().convert->setFocus();
         const QImage unselected = box->grab().toImage();
 
         box->selectAll();
@@ -212,12 +212,12 @@ class WindowFormTest : public QObject {
     }
 
     void singleLineBoxesAcceptAnyText_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("编辑框3") << QStringLiteral("编辑框3");
-        QTest::newRow("编辑框4") << QStringLiteral("编辑框4");
+        QTest::addColumn<ControlId>("name");
+        QTest::newRow("编辑框3") << ControlId::CharsPerColumn;
+        QTest::newRow("编辑框4") << ControlId::CustomSeparator;
     }
     void singleLineBoxesAcceptAnyText() {
-        QFETCH(QString, name);
+        QFETCH(ControlId, name);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -239,12 +239,12 @@ class WindowFormTest : public QObject {
     }
 
     void radioButtonClicksKeepOneChecked_data() {
-        QTest::addColumn<QString>("clicked");
-        QTest::newRow("another button") << QStringLiteral("单选框3");
-        QTest::newRow("the checked button") << QStringLiteral("单选框1");
+        QTest::addColumn<ControlId>("clicked");
+        QTest::newRow("another button") << ControlId::CustomChoice;
+        QTest::newRow("the checked button") << ControlId::ArrowSeparator;
     }
     void radioButtonClicksKeepOneChecked() {
-        QFETCH(QString, clicked);
+        QFETCH(ControlId, clicked);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -255,16 +255,16 @@ class WindowFormTest : public QObject {
 
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
         QVERIFY(checkedWhenRaised);
-        for (const char* name : {"单选框1", "单选框2", "单选框3"}) {
-            const QString other = QString::fromUtf8(name);
+        for (const ControlId other :
+             {ControlId::ArrowSeparator, ControlId::CurrencySeparator, ControlId::CustomChoice}) {
             QCOMPARE(control<QRadioButton>(window, other)->isChecked(), other == clicked);
         }
     }
 
     void writingACheckedStateTouchesOneButtonOnly() {
         MainWindow window;
-        auto* arrow = control<QRadioButton>(window, QStringLiteral("单选框1"));
-        auto* custom = control<QRadioButton>(window, QStringLiteral("单选框3"));
+        auto* arrow = window.form().arrowSeparator;
+        auto* custom = window.form().customChoice;
         QSignalSpy arrowClicks(arrow, &QAbstractButton::clicked);
         QSignalSpy customClicks(custom, &QAbstractButton::clicked);
 
@@ -280,7 +280,7 @@ class WindowFormTest : public QObject {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* link = control<LinkLabel>(window, QStringLiteral("美化"));
+        auto* link = window.form().decorate;
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!link->font().underline());
@@ -289,18 +289,18 @@ class WindowFormTest : public QObject {
 
         QTest::mouseMove(link);
         QTRY_COMPARE(link->palette().color(QPalette::WindowText), QColor(51, 153, 254));
-        QTest::mouseMove(control<QWidget>(window, QStringLiteral("标签1")));
+        QTest::mouseMove(window.form().sourceLabel);
         QTRY_COMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
 
     void pressIsRaisedOnceByAButtonDown_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("图片框2") << QStringLiteral("图片框2");
-        QTest::newRow("图片框3") << QStringLiteral("图片框3");
-        QTest::newRow("美化") << QStringLiteral("美化");
+        QTest::addColumn<ControlId>("name");
+        QTest::newRow("图片框2") << ControlId::Badge;
+        QTest::newRow("图片框3") << ControlId::Banner;
+        QTest::newRow("美化") << ControlId::Decorate;
     }
     void pressIsRaisedOnceByAButtonDown() {
-        QFETCH(QString, name);
+        QFETCH(ControlId, name);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -324,12 +324,12 @@ class WindowFormTest : public QObject {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto* custom = control<FocusLineEdit>(window, QStringLiteral("编辑框4"));
+        auto* custom = window.form().customSeparator;
         QSignalSpy received(custom, &FocusLineEdit::focusReceived);
 
         QTest::mouseClick(custom, Qt::LeftButton);
         QCOMPARE(received.count(), 1);
-        control<QWidget>(window, QStringLiteral("单选框3"))->setFocus(Qt::OtherFocusReason);
+        window.form().customChoice->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), custom);
         QCOMPARE(received.count(), 2);
@@ -341,9 +341,9 @@ class WindowFormTest : public QObject {
 
   private:
     static void multiLineBoxes() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("编辑框1") << QStringLiteral("编辑框1");
-        QTest::newRow("编辑框2") << QStringLiteral("编辑框2");
+        QTest::addColumn<ControlId>("name");
+        QTest::newRow("编辑框1") << ControlId::Source;
+        QTest::newRow("编辑框2") << ControlId::Result;
     }
 };
 

@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/ui/ui_test_support.h"
+#include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 
 using guwen::testing::control;
 
 namespace {
+
+using Controls = QList<ControlId>;
 
 QRect placeInWindow(const QWidget* control, const QWidget& window) {
     return {control->mapTo(&window, QPoint(0, 0)), control->size()};
@@ -92,21 +94,20 @@ class WindowFrameTest : public QObject {
 
     void onlyTheDesignedPartIsInSight_data() {
         QTest::addColumn<int>("width");
-        QTest::addColumn<QStringList>("inSight");
-        QTest::addColumn<QStringList>("outOfSight");
-        const QString group = QStringLiteral("分组框1");
-        const QString narrow = QStringLiteral("按钮1");
-        const QString widen = QStringLiteral("按钮4");
-        const QString unused = QStringLiteral("分组框2");
-        QTest::newRow("start width")
-            << 622 << QStringList{group, narrow, widen} << QStringList{unused};
-        QTest::newRow("wide") << 540 << QStringList{group, narrow, widen} << QStringList{unused};
-        QTest::newRow("narrow") << 438 << QStringList{widen} << QStringList{unused, group, narrow};
+        QTest::addColumn<Controls>("inSight");
+        QTest::addColumn<Controls>("outOfSight");
+        const ControlId group = ControlId::DecorationGroup;
+        const ControlId narrow = ControlId::Narrow;
+        const ControlId widen = ControlId::Widen;
+        const ControlId unused = ControlId::EmptyGroup;
+        QTest::newRow("start width") << 622 << Controls{group, narrow, widen} << Controls{unused};
+        QTest::newRow("wide") << 540 << Controls{group, narrow, widen} << Controls{unused};
+        QTest::newRow("narrow") << 438 << Controls{widen} << Controls{unused, group, narrow};
     }
     void onlyTheDesignedPartIsInSight() {
         QFETCH(int, width);
-        QFETCH(QStringList, inSight);
-        QFETCH(QStringList, outOfSight);
+        QFETCH(Controls, inSight);
+        QFETCH(Controls, outOfSight);
         window_->setOuterWidth(width);
         // The form was drawn for a client area 6 pixels narrower than the
         // window, whatever frame this platform draws.
@@ -117,15 +118,15 @@ class WindowFrameTest : public QObject {
         const QRect hidden(window_->visibleArea().right() + 1, 0, window_->width(),
                            window_->height());
         QVERIFY2(showsOnlyBackground(shot, hidden, background), "something shows beyond the form");
-        for (const QString& name : inSight) {
-            const QRect place = placeInWindow(control<QWidget>(*window_, name), *window_);
-            QVERIFY2(window_->visibleArea().intersects(place), qPrintable(name));
-            QVERIFY2(!showsOnlyBackground(shot, place, background), qPrintable(name));
+        for (const ControlId id : inSight) {
+            const QRect place = placeInWindow(control<QWidget>(*window_, id), *window_);
+            QVERIFY2(window_->visibleArea().intersects(place), qPrintable(formName(id)));
+            QVERIFY2(!showsOnlyBackground(shot, place, background), qPrintable(formName(id)));
         }
-        for (const QString& name : outOfSight) {
-            const QRect place = placeInWindow(control<QWidget>(*window_, name), *window_);
-            QVERIFY2(!window_->visibleArea().intersects(place), qPrintable(name));
-            QVERIFY2(showsOnlyBackground(shot, place, background), qPrintable(name));
+        for (const ControlId id : outOfSight) {
+            const QRect place = placeInWindow(control<QWidget>(*window_, id), *window_);
+            QVERIFY2(!window_->visibleArea().intersects(place), qPrintable(formName(id)));
+            QVERIFY2(showsOnlyBackground(shot, place, background), qPrintable(formName(id)));
         }
     }
 

@@ -1,0 +1,34 @@
+// The table of cases for the page's commands. Each case is what a user sets
+// on the form and the commands pressed in order; fields left out keep the
+// start state. The same table runs on the desktop window (desktop_oracle)
+// and on the page, and the result boxes must agree.
+'use strict';
+
+const kPoem = '白日依山尽黄河入海流欲穷千里目更上一层楼';
+
+module.exports = [
+    { name: 'worked example at the start state', source: kPoem, commands: ['convert'] },
+    { name: 'line breaks in the source', source: '白日依山尽\n黄河入海流\n欲穷千里目', commands: ['convert'] },
+    { name: 'three per column', source: kPoem, perColumn: '3', commands: ['convert'] },
+    { name: 'full-width digit five', source: kPoem, perColumn: '５', commands: ['convert'] },
+    { name: 'full width off keeps one-byte characters', source: 'ab 白日 12,国家', fullWidth: false, commands: ['convert'] },
+    { name: 'traditional off, spaces removed', source: '国 家 兴 亡\n匹夫有责', traditional: false, removeSpaces: true, commands: ['convert'] },
+    { name: 'non-number per column keeps the result', source: kPoem, perColumn: 'abc', result: '旧的结果', commands: ['convert'] },
+    { name: 'zero per column keeps the result', source: kPoem, perColumn: '0', result: '旧的结果', commands: ['convert'] },
+    { name: 'empty per column keeps the result', source: kPoem, perColumn: '', result: '旧的结果', commands: ['convert'] },
+    { name: 'negative per column keeps the result', source: kPoem, perColumn: '-3', result: '旧的结果', commands: ['convert'] },
+    { name: 'empty source keeps the result', source: '', result: '旧的结果', commands: ['convert'] },
+    { name: 'characters outside the code page and invisible ones', source: '😀白\u200B日€\tx', commands: ['convert'] },
+    { name: 'slanted text', source: '白日依山尽', commands: ['slant'] },
+    { name: 'slanted text with one-byte characters and a break', source: 'ab\n白日 c', commands: ['slant'] },
+    { name: 'slanted text of an empty source keeps the result', source: '', result: '旧的结果', commands: ['slant'] },
+    { name: 'slanted text of line breaks only empties the result', source: '\n\n', result: '旧的结果', commands: ['slant'] },
+    { name: 'decoration with the arrow', result: '白日\n依山', commands: ['decorate'] },
+    { name: 'decoration with the currency sign', result: '白日\n依山', separator: 'currency', commands: ['decorate'] },
+    { name: 'decoration with a custom separator', result: '白日\n依山', separator: 'custom', custom: '★☆', commands: ['decorate'] },
+    { name: 'decoration with a one-byte custom separator', result: 'ab白', separator: 'custom', custom: '-', commands: ['decorate'] },
+    { name: 'empty custom separator keeps the result', result: '白日', separator: 'custom', custom: '', commands: ['decorate'] },
+    { name: 'decoration of an empty result stays empty', result: '', commands: ['decorate'] },
+    { name: 'conversion, then decoration twice', source: kPoem, perColumn: '4', commands: ['convert', 'decorate', 'decorate'] },
+    { name: 'slanted text, then decoration', source: '白日依山', separator: 'currency', commands: ['slant', 'decorate'] },
+];

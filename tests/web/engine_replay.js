@@ -1,0 +1,65 @@
+// Replays the native engine's cases (engine_cases.cpp) on the WebAssembly
+// engine and fails on the first result that differs by a single byte.
+//   node engine_replay.js ENGINE_MODULE ENGINE_WRAPPER CASES
+'use strict';
+
+const fs = require('fs');
+const [modulePath, wrapperPath, casesPath] = process.argv.slice(2);
+const createGuwenEngine = require(modulePath);
+const { loadGuwenEngine } = require(wrapperPath);
+
+function* records(buffer) {
+    let at = 0;
+    const int = () => {
+        const value = buffer.readInt32LE(at);
+        at += 4;
+        return value;
+    };
+    const bytes = () => {
+        const length = int();
+        if (length < 0) return null;
+        const slice = new Uint8Array(buffer.subarray(at, at + length));
+        at += length;
+        return slice;
+    };
+    while (at < buffer.length) {
+        const layout = buffer[at++];
+        const charsPerColumn = int();
+        const flags = buffer[at++];
+        yield { layout, charsPerColumn, flags, input: bytes(), separator: bytes(), expected: bytes() };
+    }
+}
+
+const hex = (bytes) => (bytes ? Buffer.from(bytes).toString('hex') : 'no result');
+
+loadGuwenEngine(createGuwenEngine).then((engine) => {
+    let count = 0;
+    for (const c of records(fs.readFileSync(casesPath))) {
+        let actual;
+        if (c.layout === 0) {
+            actual = engine.convertToColumns(c.input, {
+                charsPerColumn: c.charsPerColumn,
+                traditional: (c.flags & 1) !== 0,
+                removeSpaces: (c.flags & 2) !== 0,
+                fullWidth: (c.flags & 4) !== 0,
+            });
+        } else if (c.layout === 1) {
+            actual = engine.makeSlantedText(c.input);
+        } else {
+            actual = engine.decorateLines(c.input, c.separator);
+        }
+        if (hex(actual) !== hex(c.expected)) {
+            console.error(`case ${count} (layout ${c.layout}, per column ${c.charsPerColumn},` +
+                ` flags ${c.flags}) input ${hex(c.input)} separator ${hex(c.separator)}`);
+            console.error(`  native ${hex(c.expected)}`);
+            console.error(`  wasm   ${hex(actual)}`);
+            process.exit(1);
+        }
+        ++count;
+    }
+    if (count === 0) {
+        console.error('no cases');
+        process.exit(1);
+    }
+    console.log(`${count} cases give the same bytes`);
+});

@@ -1,0 +1,115 @@
+// Shared by the page's tests: serves the built page from 127.0.0.1, opens it
+// in headless Chromium (Debian's, driven by playwright-core), logs every
+// request the page makes, and runs a list of named checks.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const siteDir = process.env.GUWEN_WEB_SITE;
+// Browsers a failed check left open; closed before the next check.
+const openBrowsers = new Set();
+const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.png': 'image/png',
+    '.woff2': 'font/woff2',
+};
+
+function startServer() {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const file = path.join(siteDir, name === '/' ? 'index.html' : name);
+        if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            response.writeHead(404);
+            response.end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => {
+        server.listen(0, '127.0.0.1', () => {
+            resolve({
+                origin: `http://127.0.0.1:${server.address().port}`,
+                close() {
+                    server.closeAllConnections();
+                    server.close();
+                },
+            });
+        });
+    });
+}
+
+// Opens the page and waits for its engine. Every request is logged in
+// session.requests; session.close() fails if any went elsewhere than the
+// page's own server, or failed.
+async function openPage({ permissions = [], viewport = { width: 1000, height: 700 } } = {}) {
+    if (!siteDir) throw new Error('GUWEN_WEB_SITE names the built page');
+    const server = await startServer();
+    const args = ['--font-render-hinting=none'];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const browser = await chromium.launch({ executablePath: chromiumPath, args });
+    const context = await browser.newContext({ viewport });
+    if (permissions.length > 0) await context.grantPermissions(permissions, { origin: server.origin });
+    openBrowsers.add({ browser, server });
+    const page = await context.newPage();
+    const requests = [];
+    const failures = [];
+    page.on('request', (request) => requests.push(request.url()));
+    page.on('requestfailed', (request) => failures.push(request.url()));
+    page.on('response', (response) => {
+        if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
+    });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(`${server.origin}/`);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    return {
+        page,
+        context,
+        origin: server.origin,
+        requests,
+        async close() {
+            await browser.close();
+            server.close();
+            openBrowsers.clear();
+            const foreign = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('data:'));
+            assert.deepEqual(foreign, [], 'the page asked for something beyond its own files');
+            assert.deepEqual(failures, [], 'a request of the page failed');
+            assert.deepEqual(errors, [], 'the page raised an error');
+        },
+    };
+}
+
+// Runs the checks one after another, prints each outcome and sets the exit
+// status; a check is an async function.
+async function runChecks(checks) {
+    let failed = 0;
+    for (const [name, check] of Object.entries(checks)) {
+        const started = Date.now();
+        try {
+            await check();
+            console.log(`ok   ${name} (${Date.now() - started} ms)`);
+        } catch (error) {
+            failed += 1;
+            console.log(`FAIL ${name}\n${error && error.stack ? error.stack : error}`);
+        }
+        for (const { browser, server } of openBrowsers) {
+            await browser.close();
+            server.close();
+        }
+        openBrowsers.clear();
+    }
+    process.exitCode = failed === 0 ? 0 : 1;
+}
+
+const hex = (bytes) => Buffer.from(bytes).toString('hex');
+
+module.exports = { openPage, runChecks, hex, siteDir };

@@ -1,0 +1,133 @@
+// Each command on the page against the desktop window for the same input:
+// the table of command_cases.js runs on both, and the result boxes must hold
+// the same text and the same code page 936 bytes. Also the form's start
+// state, the custom separator's box and working offline once loaded.
+'use strict';
+
+const assert = require('node:assert/strict');
+const cases = require('./command_cases.js');
+const { openPage, runChecks } = require('./harness.js');
+const { desktopResults } = require('./oracle.js');
+
+// Sets the form as a user would and presses the commands.
+async function runCase(page, input) {
+    if ('source' in input) await page.fill('#编辑框1', input.source);
+    if ('result' in input) await page.fill('#编辑框2', input.result);
+    if ('perColumn' in input) await page.fill('#编辑框3', input.perColumn);
+    for (const [key, id] of [['traditional', '选择框3'], ['removeSpaces', '选择框1'], ['fullWidth', '选择框2']]) {
+        if (key in input) await page.setChecked(`#${id}`, input[key]);
+    }
+    if (input.separator === 'currency') await page.click('#单选框2');
+    if (input.separator === 'custom') {
+        await page.click('#编辑框4');
+        await page.fill('#编辑框4', input.custom);
+    }
+    const buttons = { convert: '#转换', slant: '#斜字', decorate: '#美化' };
+    for (const command of input.commands) await page.click(buttons[command]);
+    return page.evaluate(() => {
+        const text = document.getElementById('编辑框2').value;
+        const bytes = GbkBoundary.encode(text.replace(/\n/g, '\r\n'));
+        return { text, bytes: Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('') };
+    });
+}
+
+async function freshPage(session) {
+    await session.page.reload();
+    await session.page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
+runChecks({
+    async 'every command gives the desktop window\'s result'() {
+        const expected = desktopResults(cases.map(({ name, ...input }) => input));
+        assert.equal(expected.length, cases.length);
+        const session = await openPage();
+        const failures = [];
+        for (const [i, input] of cases.entries()) {
+            await freshPage(session);
+            const actual = await runCase(session.page, input);
+            // The window's box joins lines with a bare line feed, like a
+            // textarea's value.
+            if (actual.text !== expected[i].text || actual.bytes !== expected[i].bytes) {
+                failures.push(`${input.name}:\n  desktop ${JSON.stringify(expected[i])}\n  page    ${JSON.stringify(actual)}`);
+            }
+        }
+        assert.deepEqual(failures, []);
+        // A case that changes nothing must not pass by accident: most cases
+        // do write the result box.
+        assert.ok(expected.filter((r) => r.text !== '' && r.text !== '旧的结果').length >= 15);
+        await session.close();
+    },
+
+    async 'start state is the window\'s'() {
+        const session = await openPage();
+        const state = await session.page.evaluate(() => {
+            const $ = (id) => document.getElementById(id);
+            const labelOf = (id) => $(id).parentElement.textContent.trim();
+            return {
+                title: document.title,
+                focus: document.activeElement.id,
+                texts: ['编辑框1', '编辑框2', '编辑框3', '编辑框4'].map((id) => $(id).value),
+                checked: ['选择框1', '选择框2', '选择框3', '单选框1', '单选框2', '单选框3'].map((id) => $(id).checked),
+                checkLabels: ['选择框1', '选择框2', '选择框3', '单选框1', '单选框2', '单选框3'].map(labelOf),
+                labels: ['标签1', '标签2', '标签3'].map((id) => $(id).textContent),
+                buttons: ['转换', '斜字', '按钮2', '按钮3', '美化'].map((id) => $(id).textContent),
+                customEnabled: !$('编辑框4').disabled,
+            };
+        });
+        assert.deepEqual(state, {
+            title: 'Tavrin古文转换',
+            focus: '编辑框1',
+            texts: ['', '', '5', ''],
+            checked: [false, true, true, true, false, false],
+            checkLabels: ['去除空格', '全角', '繁体', '↑型', '¤型', '自定义'],
+            labels: ['欲转换文本：', '每列字数：', '转换后文本：'],
+            buttons: ['古文转换', '生成斜字', '粘贴到上', '复制以上', '美化'],
+            customEnabled: true,
+        });
+        await session.close();
+    },
+
+    async 'clicking into the custom box chooses it; choosing the arrow again uses the arrow'() {
+        const session = await openPage();
+        const { page } = session;
+        await page.fill('#编辑框4', '★');
+        await page.fill('#编辑框2', '白');
+        const checked = () => page.evaluate(() => ['单选框1', '单选框2', '单选框3'].map((id) => document.getElementById(id).checked));
+        assert.deepEqual(await checked(), [false, false, true], 'focus on the custom box checks 自定义');
+        await page.click('#单选框1');
+        assert.deepEqual(await checked(), [true, false, false]);
+        assert.equal(await page.isEnabled('#编辑框4'), true, 'the custom box stays enabled');
+        await page.click('#美化');
+        assert.equal(await page.inputValue('#编辑框2'), '↑白↑\n');
+        await session.close();
+    },
+
+    async 'a double click on 美化 decorates once'() {
+        const session = await openPage();
+        const { page } = session;
+        await page.fill('#编辑框2', '白');
+        await page.dblclick('#美化');
+        assert.equal(await page.inputValue('#编辑框2'), '↑白↑\n');
+        await session.close();
+    },
+
+    async 'works offline once loaded, and opens again offline'() {
+        const session = await openPage();
+        const { page, context } = session;
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const requestsBefore = session.requests.length;
+        await context.setOffline(true);
+        await page.fill('#编辑框1', '白日依山尽');
+        await page.click('#转换');
+        assert.equal(await page.inputValue('#编辑框2'), '  白\n  日\n  依\n  山\n  盡\n');
+        assert.equal(session.requests.length, requestsBefore, 'a command made a request');
+
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        await page.fill('#编辑框1', '黄河入海流');
+        await page.click('#转换');
+        assert.equal(await page.inputValue('#编辑框2'), '  黃\n  河\n  入\n  海\n  流\n');
+        await context.setOffline(false);
+        await session.close();
+    },
+});

@@ -1,0 +1,137 @@
+// The window's commands on the page. Every command reads the controls, calls
+// at most one layout of the engine and writes its result into the result
+// box; like the window it reports nothing, and where the engine gives no
+// result the page stays as it was. Texts reach the engine as code page 936
+// bytes with CR LF line breaks, through the same boundary rules as the
+// desktop (gbk_boundary.js).
+'use strict';
+
+(function startPage() {
+    const byId = (id) => document.getElementById(id);
+    const form = {
+        source: byId('编辑框1'),
+        result: byId('编辑框2'),
+        charsPerColumn: byId('编辑框3'),
+        customSeparator: byId('编辑框4'),
+        convert: byId('转换'),
+        slant: byId('斜字'),
+        decorate: byId('美化'),
+        paste: byId('按钮2'),
+        copy: byId('按钮3'),
+        removeSpaces: byId('选择框1'),
+        fullWidth: byId('选择框2'),
+        traditional: byId('选择框3'),
+        arrowSeparator: byId('单选框1'),
+        currencySeparator: byId('单选框2'),
+        customChoice: byId('单选框3'),
+    };
+    const codec = GbkBoundary;
+    const arrow = Uint8Array.of(0xa1, 0xfc);
+    const currency = Uint8Array.of(0xa1, 0xe8);
+
+    // A box's text as the engine sees it: every line break is CR LF.
+    function readBox(box) {
+        return codec.encode(box.value.replace(/\r\n|\r|\n/g, '\r\n'));
+    }
+
+    function writeBox(box, bytes) {
+        box.value = codec.decode(bytes);
+    }
+
+    function chooseSeparator() {
+        if (form.arrowSeparator.checked) return arrow;
+        if (form.currencySeparator.checked) return currency;
+        if (form.customChoice.checked) return readBox(form.customSeparator);
+        return null;
+    }
+
+    function commands(engine) {
+        return {
+            runColumnConversion() {
+                const result = engine.convertToColumns(readBox(form.source), {
+                    charsPerColumn: engine.parseInteger(readBox(form.charsPerColumn)),
+                    traditional: form.traditional.checked,
+                    removeSpaces: form.removeSpaces.checked,
+                    fullWidth: form.fullWidth.checked,
+                });
+                if (result) writeBox(form.result, result);
+            },
+            runSlantedText() {
+                const result = engine.makeSlantedText(readBox(form.source));
+                if (result) writeBox(form.result, result);
+            },
+            runDecoration() {
+                const separator = chooseSeparator();
+                if (!separator || separator.length === 0) return;
+                const result = engine.decorateLines(readBox(form.result), separator);
+                if (result) writeBox(form.result, result);
+            },
+        };
+    }
+
+    // The clipboard's text up to its first NUL, through the boundary; the
+    // empty text when it holds none or cannot be read.
+    async function pasteSource() {
+        let text = '';
+        try {
+            text = await navigator.clipboard.readText();
+        } catch (error) {
+            text = '';
+        }
+        const nul = text.indexOf('\0');
+        if (nul >= 0) text = text.slice(0, nul);
+        writeBox(form.source, codec.encode(text));
+    }
+
+    // The result box's text with CR LF line breaks, as the desktop puts it.
+    async function copyResult() {
+        try {
+            await navigator.clipboard.writeText(codec.decode(readBox(form.result)));
+        } catch (error) {
+            // The clipboard stays as it was, as when it cannot be opened.
+        }
+    }
+
+    function selectCustomSeparator() {
+        form.currencySeparator.checked = false;
+        form.arrowSeparator.checked = false;
+        form.customChoice.checked = true;
+    }
+
+    function enableCustomSeparator() {
+        if (form.customChoice.checked) form.customSeparator.disabled = false;
+    }
+
+    function bind(run) {
+        form.convert.addEventListener('click', run.runColumnConversion);
+        form.slant.addEventListener('click', run.runSlantedText);
+        // The link acts on the press of the left button, not on the release;
+        // the second press of a double click does nothing. From the keyboard
+        // it acts on a click that no pointer made.
+        form.decorate.addEventListener('mousedown', (event) => {
+            if (event.button === 0 && event.detail < 2) run.runDecoration();
+        });
+        form.decorate.addEventListener('click', (event) => {
+            if (event.detail === 0) run.runDecoration();
+        });
+    }
+
+    form.customChoice.addEventListener('click', enableCustomSeparator);
+    form.customSeparator.addEventListener('focus', selectCustomSeparator);
+    form.paste.addEventListener('click', pasteSource);
+    form.copy.addEventListener('click', copyResult);
+    form.source.focus();
+
+    // Keeps the page's files for opening it again offline; where the browser
+    // cannot (a file:// page, an old browser), the page works as well.
+    if ('serviceWorker' in navigator && globalThis.isSecureContext) {
+        navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    }
+
+    // The page is ready for its tests once the engine has loaded.
+    globalThis.guwenPageReady = loadGuwenEngine(createGuwenEngine).then((engine) => {
+        bind(commands(engine));
+        globalThis.guwenEngine = engine;
+        document.documentElement.dataset.ready = 'true';
+    });
+})();
