@@ -83,9 +83,11 @@ void BM_ConvertToColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertToColumns)->Apply(sourceSizes);
 
+// The same options as BM_ConvertToColumns but 全角 off: the difference is
+// the half-width mapping of the result.
 void BM_ConvertToColumnsHalfWidth(benchmark::State& state) {
-    const ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, false,
-                                    false, false};
+    const ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, true,
+                                    true, false};
     for (auto _ : state) benchmark::DoNotOptimize(convertToColumns(options));
     setBytes(state, options.source.size());
 }
