@@ -18,7 +18,9 @@ set(GUWEN_MINGW_RUNTIME_DLLS
 # Every test program, and gtest_discover_tests at build time, runs through
 # Wine in a prefix of this build tree, finding the DLLs where they are.
 set(GUWEN_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
-set(GUWEN_WINE_DLL_PATH "${GUWEN_WINDOWS_SDK}/bin:${guwen_gcc_dll_dir}:${guwen_pthread_dll_dir}")
+# Cached, so scripts that run the program read it from CMakeCache.txt.
+set(GUWEN_WINE_DLL_PATH "${GUWEN_WINDOWS_SDK}/bin:${guwen_gcc_dll_dir}:${guwen_pthread_dll_dir}"
+    CACHE INTERNAL "host folders of the DLLs the Windows programs load")
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${GUWEN_WINE_PREFIX} ${GUWEN_WINE_DLL_PATH})
 

@@ -13,6 +13,8 @@ sdk=$(sed -n 's/^GUWEN_WINDOWS_SDK:[A-Z]*=//p' "$build/CMakeCache.txt")
 dlls=$(sed -n 's/^GUWEN_WINE_DLL_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
 : "${sdk:?}"
 prefix="$build/wine-prefix"
+# Qt gathers the programs of a Windows build in the top of the build tree.
+program="$build/guwen.exe"
 width=1024
 height=768
 
@@ -22,13 +24,15 @@ cat >"$scratch/shoot.sh" <<SHOT
 set -euo pipefail
 unset QT_QPA_PLATFORM
 "$root/scripts/wine-run.sh" "$prefix" "$dlls" explorer "/desktop=guwen,${width}x${height}" \
-  "$build/ui/guwen.exe" &
-sleep 25
+  "$program" &
+sleep 30
 import -window root "$scratch/desktop.png"
 WINEPREFIX="$prefix" wineserver -k || true
 wait || true
 SHOT
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash "$scratch/shoot.sh"
-convert "$scratch/desktop.png" -crop "622x668+$(((width - 622) / 2))+$(((height - 668) / 2))" +repage \
+# A margin of 8 pixels around the 622 x 668 the window should take, so a
+# frame that is too large shows.
+convert "$scratch/desktop.png" -crop "638x684+$(((width - 622) / 2 - 8))+$(((height - 668) / 2 - 8))" +repage \
   -strip "$out"
 echo "windows-screenshot: wrote $out"
