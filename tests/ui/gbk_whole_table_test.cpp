@@ -38,12 +38,11 @@ QString bytesName(const std::string& bytes) {
 
 constexpr char16_t kF8F5 = 0xF8F5;
 
-// Wine's one known difference from Windows, byte FF <-> U+F8F5, set right so
-// that the rest of Wine's table can be compared. Byte FF is never part of a
-// two-byte character (trail bytes end at FE), so it always stands alone.
-std::string wineCorrectedToGbk(const QString& text) {
-    return text == QString(QChar(kF8F5)) ? std::string("\xFF") : toGbk(text);
-}
+// Wine's one known difference from Windows: it decodes byte FF as a bad
+// byte instead of U+F8F5 (it encodes U+F8F5 as FF, as Windows does). Set
+// right here so that the rest of Wine's table can be compared. Byte FF is
+// never part of a two-byte character (trail bytes end at FE), so it always
+// stands alone.
 QString wineCorrectedFromGbk(const std::string& bytes) {
     QString text;
     std::size_t start = 0;
@@ -63,9 +62,8 @@ QString wholeTable(bool correctWine) {
     for (char32_t unit = 0x80; unit < 0x10000; ++unit) {
         if (unit >= 0xD800 && unit <= 0xDFFF) continue;
         const QString character(QChar(static_cast<char16_t>(unit)));
-        const std::string bytes = correctWine ? wineCorrectedToGbk(character) : toGbk(character);
-        table += unitName(static_cast<char16_t>(unit)) + QStringLiteral(" -> ") + bytesName(bytes) +
-                 u'\n';
+        table += unitName(static_cast<char16_t>(unit)) + QStringLiteral(" -> ") +
+                 bytesName(toGbk(character)) + u'\n';
     }
     for (int first = 0x80; first <= 0xFF; ++first) {
         for (int second = -1; second <= 0xFF; ++second) {
@@ -86,19 +84,17 @@ class GbkWholeTableTest : public QObject {
   private slots:
     void initTestCase() { QVERIFY(gbkCodecAvailable()); }
 
-    // Byte FF is U+F8F5 in Windows' code page 936 and in ICU's; Wine's
-    // table lacks it, so under Wine the byte is a bad byte and the character
-    // has no form. Shown here as what it is, and set right before the digest.
+    // Byte FF is U+F8F5 in Windows' code page 936 and in ICU's. Wine's
+    // table has only the way from U+F8F5 to FF: under Wine the byte reads as
+    // a bad byte. Shown here as what it is, and set right before the digest.
     void byteFfIsUsePrivateF8F5() {
+        QCOMPARE(bytesName(toGbk(QString(QChar(0xF8F5)))), QStringLiteral("FF"));
         const QString byte = fromGbk("\xFF");
-        const std::string character = toGbk(QString(QChar(0xF8F5)));
         if (runsUnderWine()) {
             QCOMPARE(textNames(byte), QStringLiteral("U+FFFD"));
-            QCOMPARE(bytesName(character), QStringLiteral("3F"));
-            QSKIP("Wine's code page 936 lacks byte FF <-> U+F8F5 (Windows has it)");
+            QSKIP("Wine's code page 936 reads byte FF as a bad byte (Windows: U+F8F5)");
         }
         QCOMPARE(textNames(byte), QStringLiteral("U+F8F5"));
-        QCOMPARE(bytesName(character), QStringLiteral("FF"));
     }
 
     void everyCharacterAndBytePairAnswersAsOnLinux() {

@@ -64,4 +64,5 @@ if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 
   fail "uninstall registry key left behind"
 fi
 echo "uninstalled, nothing left"
-rm -rf "$prefix" "$prefix.lock"
+WINEPREFIX=$prefix wineserver -k || true
+rm -rf "$prefix" "$prefix.lock" || true
