@@ -40,4 +40,8 @@ export WINEQT_FORCE_STDERR_LOGGING=1
   fi
 ) 9>"$prefix.lock"
 
+# A wineserver that outlives its last client by a minute: one that is
+# stopping just as the next test starts resets that test's connection.
+wineserver -p60 2>/dev/null || true
+
 exec wine "$@"
