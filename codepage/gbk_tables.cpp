@@ -1,9 +1,9 @@
 #include "codepage/gbk_tables.h"
 
+#include "codepage/gbk_converter.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +14,6 @@
 namespace guwen::codepage {
 namespace {
 
-constexpr char kGbkName[] = "GBK";
 // Separates the probes of one batch. It is one byte and one code unit in
 // code page 936, and no two-byte character holds its byte (every second byte
 // is 0x40 or above), so the answers can be told apart again.
@@ -37,9 +36,8 @@ bool fillEncodeTable(GbkTables& tables) {
         probes.append(QChar(static_cast<char16_t>(unit)));
         probes.append(QChar(kSeparator));
     }
-    QStringEncoder encoder(kGbkName);
-    const QByteArray answers = encoder.encode(probes);
-    if (encoder.hasError() && answers.isEmpty()) return false;
+    const QByteArray answers = systemGbkEncode(probes);
+    if (answers.isEmpty()) return false;
 
     const std::string_view all(answers.constData(), static_cast<std::size_t>(answers.size()));
     std::size_t at = 0;
@@ -84,8 +82,7 @@ bool fillDecodeTables(GbkTables& tables) {
         probes.append(static_cast<char>(first));
         probes.append(static_cast<char>(kSeparator));
     }
-    QStringDecoder decoder(kGbkName);
-    const QString answers = decoder.decode(probes);
+    const QString answers = systemGbkDecode(probes);
 
     const std::u16string_view all(reinterpret_cast<const char16_t*>(answers.utf16()),
                                   static_cast<std::size_t>(answers.size()));
@@ -122,7 +119,7 @@ bool fillDecodeTables(GbkTables& tables) {
 }
 
 std::unique_ptr<GbkTables> buildTables() {
-    if (!QStringEncoder(kGbkName).isValid() || !QStringDecoder(kGbkName).isValid()) return {};
+    if (!systemGbkAvailable()) return {};
     auto tables = std::make_unique<GbkTables>();
     if (!fillEncodeTable(*tables) || !fillDecodeTables(*tables)) return {};
     return tables;
@@ -142,8 +139,7 @@ const std::string& encodeSupplementary(char32_t codePoint) {
     auto found = answers.find(codePoint);
     if (found == answers.end()) {
         const char32_t ucs4[] = {codePoint};
-        QStringEncoder encoder(kGbkName);
-        const QByteArray bytes = encoder.encode(QString::fromUcs4(ucs4, 1));
+        const QByteArray bytes = systemGbkEncode(QString::fromUcs4(ucs4, 1));
         found = answers
                     .emplace(codePoint,
                              std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))

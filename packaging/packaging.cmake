@@ -2,6 +2,11 @@
 # includes this file last, once every target exists.
 include(GNUInstallDirs)
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows.cmake)
+  return()
+endif()
+
 if(TARGET guwen)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${GUWEN_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

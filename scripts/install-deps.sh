@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, and only those missing.
 # Safe to run again: it asks dpkg first and calls apt-get only for what lacks.
+# With --windows it adds what the Windows cross-build needs (MinGW-w64, Wine,
+# NSIS); Linux-only users never pull those in.
 set -euo pipefail
+
+windows=0
+for arg in "$@"; do
+  case "$arg" in
+    --windows) windows=1 ;;
+    *) echo "install-deps: unknown option $arg (known: --windows)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   # build and test
@@ -28,6 +38,18 @@ packages=(
   # which its speed is measured against
   help2man bash-completion opencc
 )
+
+windows_packages=(
+  # cross compilers and the SDK's build tools (dpkg-dev gives apt-get source)
+  g++-mingw-w64-x86-64-posix mingw-w64-tools nasm ninja-build
+  # running the Windows build and its tests, fonts for Wine
+  wine wine64 fonts-wine
+  # the installer and the portable archive
+  nsis zip unzip
+)
+if [ "$windows" -eq 1 ]; then
+  packages+=("${windows_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -423,11 +423,31 @@ make_icons() {
   write_icon_svg "$out/icons/hicolor/scalable/apps/$APP_ID.svg"
 }
 
+# Windows takes the icon of the .exe from one .ico holding several sizes: the
+# 16-pixel one for lists and the caption, 256 for large views; 32, 48 and 128
+# are the drawings above.
+readonly WINDOWS_ICON_SIZES='
+16 7 3 0 0
+256 108 44 16 5
+'
+make_windows_icon() {
+  local size points radius inset border
+  while read -r size points radius inset border; do
+    [ -n "$size" ] || continue
+    make_icon_png "$size" "$points" "$radius" "$inset" "$border" "$work/icon-$size.png"
+  done <<<"$WINDOWS_ICON_SIZES"
+  local hicolor="$out/icons/hicolor"
+  "$CONVERT" "$work/icon-16.png" "$hicolor/32x32/apps/$APP_ID.png" \
+    "$hicolor/48x48/apps/$APP_ID.png" "$hicolor/128x128/apps/$APP_ID.png" \
+    "$work/icon-256.png" -strip "$out/icon.ico"
+}
+
 mkdir -p "$out"
 make_painting
 make_badge
 make_banner
 make_icons
+make_windows_icon
 
 # A last look at what was written, so a changed drawing command cannot
 # silently change a size, a frame count or a colour type the window needs.
@@ -448,6 +468,7 @@ if [ "$(/usr/bin/identify -verbose "$out/banner.gif" |
   exit 1
 fi
 check icon.png 'PNG 32x32 TrueColorAlpha' '%m %wx%h %[type]'
+check icon.ico 'ICO 16x16;ICO 32x32;ICO 48x48;ICO 128x128;PNG 256x256;' '%m %wx%h;'
 for size in 32 48 128; do
   check "icons/hicolor/${size}x${size}/apps/$APP_ID.png" "PNG ${size}x${size} TrueColorAlpha" '%m %wx%h %[type]'
 done

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds, tests and packages the program for 64-bit Windows on Debian 12:
+# installs what is missing (install-deps.sh --windows), builds the Windows
+# SDK once into a cache outside the clone (windows-sdk.sh), cross-builds the
+# program and its tests with MinGW-w64, makes the NSIS installer and the
+# portable .zip, runs every test under Wine on a virtual X display (the
+# installer's round trip among them) and takes a screenshot of the window.
+#
+# Usage: scripts/windows.sh [BUILD_DIR]     (default: build-windows)
+# The packages land in BUILD_DIR: guwen-<version>-win64.exe and .zip.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=${1:-build-windows}
+jobs=${JOBS:-$(nproc)}
+
+bash scripts/install-deps.sh --windows
+sdk=$(JOBS=$jobs bash scripts/windows-sdk.sh | tail -1)
+
+# The host's moc, rcc and uic build the Windows program; Debian keeps their
+# CMake files in the multiarch folder.
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
+  -DGUWEN_WINDOWS_SDK="$sdk" -DCMAKE_PREFIX_PATH="$sdk" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DGUWEN_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs"
+
+rm -f "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip
+(cd "$build" && cpack)
+
+# Wine needs a display for the window on its own platform plugin; the other
+# window tests run offscreen.
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+bash scripts/windows-screenshot.sh "$build" "$build/screenshot-wine.png"
+
+echo
+echo "windows: packages"
+ls -l "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip

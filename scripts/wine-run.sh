@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross-build under Wine, in a private Wine
+# prefix, with the host folders of the DLLs it loads (separated by colons). The prefix is made on first use, once even when several tests
+# start at the same time, with the fonts the window needs.
+# Usage: wine-run.sh PREFIX DLL_PATH PROGRAM.exe [ARGS...]
+set -euo pipefail
+
+prefix=$1
+dll_path=$2
+shift 2
+mkdir -p "$prefix"
+prefix=$(cd "$prefix" && pwd)
+export WINEPREFIX=$prefix
+# No Mono or Gecko prompts, no debug chatter on stderr.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEDEBUG=${WINEDEBUG:--all}
+# Wine hands only WINE-prefixed names through, without the prefix.
+IFS=: read -r -a dll_dirs <<<"$dll_path"
+winepath=""
+for dir in "${dll_dirs[@]}"; do
+  winepath+="${winepath:+;}Z:$dir" # Z: is the root of the host
+done
+export WINEPATH=$winepath
+[ -z "${QT_QPA_PLATFORM:-}" ] || export WINEQT_QPA_PLATFORM=$QT_QPA_PLATFORM
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+(
+  flock 9
+  if [ ! -f "$prefix/.guwen-ready" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+    fonts="$prefix/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    # Wine does not find its own Tahoma, the face behind Qt's default
+    # "MS Shell Dlg"; without it text falls to a CJK face, thin and tiny.
+    # Without a CJK face every Chinese label is a row of boxes.
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+    cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$fonts/"
+    touch "$prefix/.guwen-ready"
+  fi
+) 9>"$prefix.lock"
+
+# A wineserver that outlives its last client by a minute: one that is
+# stopping just as the next test starts resets that test's connection.
+wineserver -p60 2>/dev/null || true
+
+exec wine "$@"

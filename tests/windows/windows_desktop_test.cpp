@@ -1,0 +1,135 @@
+// The window on the Windows desktop itself (the Windows platform plugin, run
+// under Wine on a virtual X display): its outer size and place as Windows
+// reports them, the clipboard as other Windows programs read and write it,
+// and fonts for every label.
+
+#include <windows.h>
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include <string>
+
+#include "testing/hex_bytes.h"
+#include "ui/clipboard.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// The clipboard's Unicode text as another Windows program reads it.
+std::u16string clipboardUnicodeText() {
+    std::u16string text;
+    if (OpenClipboard(nullptr) == FALSE) return u"(clipboard busy)";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data)); units != nullptr) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Puts Unicode text on the clipboard as another Windows program does.
+bool setClipboardUnicodeText(const std::u16string& text) {
+    if (OpenClipboard(nullptr) == FALSE) return false;
+    EmptyClipboard();
+    const SIZE_T size = (text.size() + 1) * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    bool done = false;
+    if (memory != nullptr) {
+        if (auto* units = static_cast<char16_t*>(GlobalLock(memory)); units != nullptr) {
+            std::copy(text.begin(), text.end(), units);
+            units[text.size()] = u'\0';
+            GlobalUnlock(memory);
+            done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!done) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return done;
+}
+
+QString unitsShown(const std::u16string& text) {
+    QStringList units;
+    for (const char16_t unit : text) units << QString::number(unit, 16).toUpper();
+    return units.join(u' ');
+}
+
+}  // namespace
+
+class WindowsDesktopTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void outerWindowIs622By668AndCentred() {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RECT outer{};
+        QVERIFY(GetWindowRect(reinterpret_cast<HWND>(window.winId()), &outer) != FALSE);
+        // Caption and borders included, as Windows counts them. A known
+        // fault, left visible: under Wine the window comes out 630 x 672,
+        // 8 pixels wider and 4 taller, as if the frame Qt reports were
+        // smaller than the one Wine draws.
+        QEXPECT_FAIL("", "outer window is 630 x 672 under Wine", Abort);
+        QCOMPARE(QSize(outer.right - outer.left, outer.bottom - outer.top), QSize(622, 668));
+        // Integer halves of the whole primary screen, taskbar included.
+        const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+        const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        QCOMPARE(QPoint(outer.left, outer.top),
+                 QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+    }
+
+    // Windows programs expect CR LF line breaks: the result goes out with the
+    // pairs it has, and none gains a second CR.
+    void clipboardHoldsCrLfExactly() {
+        writeClipboardText(guwen::testing::hexBytes("B5 DA D2 BB 0D 0A B5 DA B6 FE 0D 0A 61"));
+        const std::u16string expected = u"第一\r\n第二\r\na";
+        const std::u16string actual = clipboardUnicodeText();
+        QVERIFY2(actual == expected, qPrintable(unitsShown(actual)));
+    }
+
+    void clipboardTextOfOtherProgramsKeepsItsLineBreaks() {
+        QVERIFY(setClipboardUnicodeText(u"白日\r\n依山"));
+        // A known fault, left visible: Qt's Windows clipboard turns CR LF
+        // into LF when it reads text, so a pasted text loses its CRs.
+        QEXPECT_FAIL("", "Qt's Windows clipboard drops the CR of CR LF", Continue);
+        QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())),
+                 QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD"));
+    }
+
+    // Every character of every label and button has a font on this system;
+    // with none, Windows draws each as an empty box.
+    void everyLabelHasAFont() {
+        MainWindow window;
+        const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QVERIFY2(!families.isEmpty(), "no Chinese font installed");
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : window.findChildren<QGroupBox*>()) texts << group->title();
+        for (const QString& text : texts) {
+            for (const char32_t character : text.toUcs4()) {
+                if (character < 0x80) continue;
+                const QFont own = window.font();
+                bool found = QFontMetrics(own).inFontUcs4(character);
+                for (const QString& family : families) {
+                    if (found) break;
+                    found = QFontMetrics(QFont(family)).inFontUcs4(character);
+                }
+                QVERIFY2(found, qPrintable(QStringLiteral("no font for U+%1 in \"%2\"")
+                                               .arg(static_cast<int>(character), 4, 16)
+                                               .arg(text)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowsDesktopTest)
+#include "windows_desktop_test.moc"
