@@ -1,13 +1,11 @@
 // The table-driven code page 936 boundary against the converter it was read
 // from: every code unit, every byte pair, and many generated texts give the
-// same answer both ways. The reference below is the plain converter call,
-// flushed at the end, that the boundary replaced.
+// same answer both ways. The reference below is the system's converter
+// called on the whole text, which the boundary called before it had tables.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <cstdint>
 #include <random>
@@ -15,30 +13,22 @@
 #include <string_view>
 
 #include "codepage/gbk_codec.h"
+#include "codepage/gbk_converter.h"
 
 namespace {
 
+// The system's converter on each platform (ICU's through Qt here, Windows'
+// own there), which the tables are read from.
 std::string referenceToGbk(const QString& text) {
-    QStringEncoder encoder("GBK");
-    QByteArray encoded = encoder.encode(text);
-    // A high surrogate at the very end waits for its other half; a NUL
-    // flushes it as "?", and every NUL byte goes afterwards.
-    const char16_t flush = u'\0';
-    encoded += encoder.encode(QStringView(&flush, 1));
+    const QByteArray encoded = systemGbkEncode(text);
     std::string bytes(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    // Every NUL byte goes, as at the boundary.
     std::erase(bytes, '\0');
     return bytes;
 }
 
 QString referenceFromGbk(std::string_view bytes) {
-    QStringDecoder decoder("GBK");
-    QString text =
-        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    // A lead byte at the end waits for its partner; a NUL flushes it.
-    const char flush = '\0';
-    QString pending = decoder.decode(QByteArrayView(&flush, 1));
-    if (pending.endsWith(QChar(u'\0'))) pending.chop(1);
-    return text + pending;
+    return systemGbkDecode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string hex(std::string_view bytes) {
