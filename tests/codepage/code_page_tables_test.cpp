@@ -14,6 +14,7 @@
 
 #include "codepage/gbk_codec.h"
 #include "codepage/gbk_converter.h"
+#include "testing/hex_bytes.h"
 
 namespace {
 
@@ -31,15 +32,7 @@ QString referenceFromGbk(std::string_view bytes) {
     return systemGbkDecode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-std::string hex(std::string_view bytes) {
-    std::string out;
-    for (const char byte : bytes) {
-        char buffer[4];
-        std::snprintf(buffer, sizeof buffer, "%02X ", static_cast<unsigned char>(byte));
-        out += buffer;
-    }
-    return out;
-}
+using guwen::testing::toHex;
 
 std::string units(const QString& text) {
     std::string out;
@@ -61,8 +54,8 @@ TEST(CodePageTables, EveryCodeUnitAloneEncodesAsTheConverterDoes) {
         const std::string bytes = toGbk(text, substitutions);
         const std::string expected = referenceToGbk(text);
         if (bytes != expected && ++differences <= 10) {
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(unit) << ": " << hex(bytes)
-                          << "instead of " << hex(expected);
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(unit) << ": " << toHex(bytes)
+                          << " instead of " << toHex(expected);
         }
         // A "?" counts as a substitution unless the character was "?".
         const bool substituted = expected == "?" && unit != u'?';
@@ -79,7 +72,7 @@ TEST(CodePageTables, SupplementaryCharactersEncodeAsTheConverterDoes) {
          codePoint += (codePoint >= 0xE0000 && codePoint < 0xE1000) ? 1 : 251) {
         const char32_t ucs4[] = {codePoint};
         const QString text = QString::fromUcs4(ucs4, 1);
-        ASSERT_EQ(hex(toGbk(text)), hex(referenceToGbk(text)))
+        ASSERT_EQ(toHex(toGbk(text)), toHex(referenceToGbk(text)))
             << "U+" << std::hex << static_cast<unsigned>(codePoint);
     }
 }
@@ -96,7 +89,7 @@ TEST(CodePageTables, EveryBytePairDecodesAsTheConverterDoes) {
                 const QString text = fromGbk(bytes);
                 const QString expected = referenceFromGbk(bytes);
                 if (text != expected && ++differences <= 10) {
-                    ADD_FAILURE() << hex(bytes) << ": " << units(text) << "instead of "
+                    ADD_FAILURE() << toHex(bytes) << ": " << units(text) << " instead of "
                                   << units(expected);
                 }
             }
@@ -108,7 +101,7 @@ TEST(CodePageTables, EveryBytePairDecodesAsTheConverterDoes) {
 TEST(CodePageTables, EveryByteAloneDecodesAsTheConverterDoes) {
     for (int byte = 0; byte <= 0xFF; ++byte) {
         const std::string bytes(1, static_cast<char>(byte));
-        ASSERT_EQ(units(fromGbk(bytes)), units(referenceFromGbk(bytes))) << hex(bytes);
+        ASSERT_EQ(units(fromGbk(bytes)), units(referenceFromGbk(bytes))) << toHex(bytes);
     }
 }
 
@@ -128,7 +121,7 @@ TEST(CodePageTables, GeneratedTextsEncodeAsTheConverterDoes) {
             text += (i % 3 == 0) ? QChar(static_cast<char16_t>(anyUnit(random)))
                                  : QChar(pieces[pick(random)]);
         }
-        ASSERT_EQ(hex(toGbk(text)), hex(referenceToGbk(text))) << units(text);
+        ASSERT_EQ(toHex(toGbk(text)), toHex(referenceToGbk(text))) << units(text);
     }
 }
 
@@ -142,7 +135,7 @@ TEST(CodePageTables, GeneratedBytesDecodeAsTheConverterDoes) {
         for (int i = length(random); i > 0; --i) {
             bytes.push_back(static_cast<char>(i % 4 == 0 ? anyByte(random) : highByte(random)));
         }
-        ASSERT_EQ(units(fromGbk(bytes)), units(referenceFromGbk(bytes))) << hex(bytes);
+        ASSERT_EQ(units(fromGbk(bytes)), units(referenceFromGbk(bytes))) << toHex(bytes);
     }
 }
 

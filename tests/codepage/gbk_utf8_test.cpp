@@ -13,18 +13,11 @@
 
 #include "codepage/gbk_codec.h"
 #include "codepage/gbk_utf8.h"
+#include "testing/hex_bytes.h"
 
 namespace {
 
-std::string hex(std::string_view bytes) {
-    std::string out;
-    for (const char byte : bytes) {
-        char buffer[4];
-        std::snprintf(buffer, sizeof buffer, "%02X ", static_cast<unsigned char>(byte));
-        out += buffer;
-    }
-    return out;
-}
+using guwen::testing::toHex;
 
 std::string utf8Of(char32_t codePoint) {
     const char32_t ucs4[] = {codePoint};
@@ -55,7 +48,7 @@ TEST(GbkUtf8, EveryCharacterEncodesAsThroughUtf16) {
              converted.substitutions != expectedCount) &&
             ++differences <= 10) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(codePoint) << ": "
-                          << hex(converted.bytes) << "instead of " << hex(expected);
+                          << toHex(converted.bytes) << " instead of " << toHex(expected);
         }
     }
     EXPECT_EQ(differences, 0);
@@ -70,7 +63,7 @@ TEST(GbkUtf8, EveryBytePairDecodesAsThroughUtf16) {
                 bytes += after;
                 const std::string expected = fromGbk(bytes).toUtf8().toStdString();
                 if (gbkToUtf8(bytes) != expected && ++differences <= 10)
-                    ADD_FAILURE() << hex(bytes) << ": " << hex(gbkToUtf8(bytes));
+                    ADD_FAILURE() << toHex(bytes) << ": " << toHex(gbkToUtf8(bytes));
             }
         }
     }
@@ -99,14 +92,15 @@ TEST(GbkUtf8, GeneratedTextsConvertAsThroughUtf16) {
             text +=
                 utf8Of(i % 3 == 0 ? static_cast<char32_t>(anyBmp(random)) : pieces[pick(random)]);
         }
-        ASSERT_EQ(hex(utf8ToGbk(text).bytes), hex(throughUtf16(text))) << hex(text);
+        ASSERT_EQ(toHex(utf8ToGbk(text).bytes), toHex(throughUtf16(text))) << toHex(text);
     }
     std::uniform_int_distribution<int> anyByte(0, 0xFF);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
         for (int i = length(random); i > 0; --i)
             bytes.push_back(static_cast<char>(anyByte(random)));
-        ASSERT_EQ(hex(gbkToUtf8(bytes)), hex(fromGbk(bytes).toUtf8().toStdString())) << hex(bytes);
+        ASSERT_EQ(toHex(gbkToUtf8(bytes)), toHex(fromGbk(bytes).toUtf8().toStdString()))
+            << toHex(bytes);
     }
 }
 
