@@ -76,6 +76,8 @@ class Parser {
                     *encoding;
             } else if (name_ == "--crlf" && flag()) {
                 request.crlf = true;
+            } else if (name_ == "--lf" && flag()) {
+                request.crlf = false;
             } else if (name_ == "--strict" && flag()) {
                 request.strict = true;
             } else if (request.layout == Layout::Columns &&
@@ -212,7 +214,8 @@ Options of decorate:
 Options of every layout:
       --input-encoding=ENC   read utf-8 (the default) or gbk (code page 936)
       --output-encoding=ENC  write utf-8 (the default) or gbk
-      --crlf               end output lines with CR LF (default: LF)
+      --crlf               end output lines with CR LF (the default on Windows)
+      --lf                 end output lines with LF (the default elsewhere)
       --strict             fail when a character has no code page 936 form
   -h, --help               show this help and exit
       --version            show the version and exit
@@ -220,8 +223,9 @@ Options of every layout:
 The text goes through code page 936 (GBK), two bytes to a character cell, as
 in the window. A character without a code page 936 form becomes "?", and a
 note on standard error says how many there were and where the first one is.
-Input lines may end in LF or CR LF; a final line break is not a line of its
-own. Every output line ends with a line break.
+Input lines may end in LF or CR LF on every system; a final line break is not
+a line of its own. Every output line ends with a line break. Of --crlf and
+--lf, the last one given counts.
 
 Exit status:
   0  the layout was written

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/console.h"
+
 namespace guwen::cli {
 
 enum class Layout { Columns, Slant, Decorate, Traditional };
@@ -17,7 +19,8 @@ struct LayoutRequest {
     std::vector<std::string> files;
     Encoding inputEncoding = Encoding::Utf8;
     Encoding outputEncoding = Encoding::Utf8;
-    bool crlf = false;
+    // Output lines end as the platform's do: CR LF on Windows, LF elsewhere.
+    bool crlf = platformLineBreakIsCrLf();
     bool strict = false;
     // The column layout's options start as the window does: 5 per column,
     // 繁体 and 全角 on, 去除空格 off.

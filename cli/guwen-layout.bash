@@ -24,7 +24,7 @@ _guwen_layout() {
     $split && return
 
     if [[ $cur == -* ]]; then
-        local options='--input-encoding= --output-encoding= --crlf --strict --help'
+        local options='--input-encoding= --output-encoding= --crlf --lf --strict --help'
         case ${words[1]} in
             columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width' ;;
             decorate) options+=' --arrow --currency --separator=' ;;

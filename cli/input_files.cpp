@@ -1,19 +1,20 @@
 #include "cli/input_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "cli/console.h"
+
 namespace guwen::cli {
 namespace {
 
+constexpr int kStandardInput = 0;
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-// Reads until the end or until more than `room` bytes have come; read(2)
-// rather than stdio, so a 16 MiB file costs a handful of calls.
+// Reads until the end or until more than `room` bytes have come; the
+// system's read rather than stdio, so a 16 MiB file costs a handful of calls.
 std::optional<std::string> readAll(int descriptor, std::uint64_t room, std::string& bytes) {
     // A file says how large it is, so one buffer and one read take it all;
     // a pipe comes in chunks. One byte more shows the end (or more data).
@@ -26,10 +27,9 @@ std::optional<std::string> readAll(int descriptor, std::uint64_t room, std::stri
     for (;;) {
         const std::size_t before = bytes.size();
         bytes.resize(before + chunk);
-        const ssize_t got = ::read(descriptor, bytes.data() + before, chunk);
+        const std::int64_t got = readBytes(descriptor, bytes.data() + before, chunk);
         if (got < 0) {
             bytes.resize(before);
-            if (errno == EINTR) continue;
             return std::string(std::strerror(errno));
         }
         bytes.resize(before + static_cast<std::size_t>(got));
@@ -47,13 +47,13 @@ ReadResult readInputFiles(const std::vector<std::string>& names, std::uint64_t l
         InputFile file;
         const bool standardInput = name == "-";
         file.name = standardInput ? "standard input" : name;
-        const int descriptor = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY);
+        const int descriptor = standardInput ? kStandardInput : openForReading(name);
         if (descriptor < 0) {
             result.error = name + ": " + std::strerror(errno);
             return result;
         }
         const auto failure = readAll(descriptor, limit - total, file.bytes);
-        if (!standardInput) ::close(descriptor);
+        if (!standardInput) closeFile(descriptor);
         if (failure) {
             result.error = file.name + ": " + *failure;
             return result;

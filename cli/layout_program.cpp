@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/input_files.h"
 #include "cli/input_text.h"
 #include "codepage/gbk_codec.h"
@@ -22,12 +23,13 @@ const std::string kProgram = "guwen-layout";
 const std::string kLimit = std::to_string(kMaxResultBytes / (std::uint64_t{1024} * 1024)) + " MiB";
 
 ProgramOutcome failure(int status, const std::string& message) {
-    return {status, {}, kProgram + ": " + message + "\n"};
+    return {status, {}, true, kProgram + ": " + message + "\n"};
 }
 
 ProgramOutcome usageError(const std::string& message) {
     return {kExitUsage,
             {},
+            true,
             kProgram + ": " + message + "\n" + usageLine() + "\nTry '" + kProgram +
                 " --help' for more information.\n"};
 }
@@ -90,15 +92,22 @@ std::string encodeOutput(GbkText result, const LayoutRequest& request) {
     return output;
 }
 
+// --help and --version end their lines as the platform does, like every
+// other output by default.
+ProgramOutcome information(std::string text) {
+    if (platformLineBreakIsCrLf()) useCrLfBreaks(text);
+    return {kExitResult, std::move(text), true, {}};
+}
+
 }  // namespace
 
 ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
         case CommandLine::Action::Help:
-            return {kExitResult, helpText(), {}};
+            return information(helpText());
         case CommandLine::Action::Version:
-            return {kExitResult, versionText(), {}};
+            return information(versionText());
         case CommandLine::Action::UsageError:
             return usageError(commandLine.error);
         case CommandLine::Action::Run:
@@ -135,7 +144,8 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
 
     std::optional<GbkText> result = runLayout(request, std::move(input.text), separator);
     if (!result) return failure(kExitNoResult, "the result would be over the " + kLimit + " limit");
-    return {kExitResult, encodeOutput(std::move(*result), request), messages};
+    return {kExitResult, encodeOutput(std::move(*result), request),
+            request.outputEncoding == Encoding::Utf8, messages};
 }
 
 }  // namespace guwen::cli

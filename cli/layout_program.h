@@ -16,6 +16,8 @@ inline constexpr int kExitUsage = 2;
 struct ProgramOutcome {
     int status = kExitResult;
     std::string output;
+    // False when the output is code page 936 bytes (--output-encoding gbk).
+    bool outputIsUtf8 = true;
     // Lines for standard error, each ending in "\n".
     std::string messages;
 };

@@ -23,7 +23,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
   -DGUWEN_WINDOWS_SDK="$sdk" -DCMAKE_PREFIX_PATH="$sdk" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release -DGUWEN_BUILD_BENCH=OFF -DGUWEN_BUILD_CLI=OFF
+  -DCMAKE_BUILD_TYPE=Release -DGUWEN_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 
 rm -f "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip

@@ -1,7 +1,7 @@
 // guwen-layout writes what the window writes into 编辑框2 for the same
 // source and options: the same engine, the same code page 936 boundary, and
 // line breaks that differ only in their spelling (the box shows lines, the
-// program ends every line with LF).
+// program ends every line with the platform's line break).
 #include <QAbstractButton>
 #include <QProcess>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "tests/cli/platform_line_break.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
@@ -26,10 +27,11 @@ QString runProgram(const QStringList& args, const QString& standardInput) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The box's lines as the program writes them: each ends with LF.
+// The box's lines as the program writes them: each ends with the
+// platform's line break.
 QString asProgramOutput(QString boxText) {
     if (!boxText.isEmpty() && !boxText.endsWith(u'\n')) boxText += u'\n';
-    return boxText;
+    return boxText.replace(u'\n', QString::fromStdString(platformLineBreak()));
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/cli/platform_line_break.h"
 
 namespace {
 
@@ -26,11 +29,40 @@ struct CliCase {
     std::string standardInput;
     std::vector<InputFileSpec> files;
     int status;
-    std::string output;     // checked in full; empty whenever status is not 0
+    // Checked in full; empty whenever status is not 0. Its "\n" stands for
+    // the platform's line break unless the case asks for one (--crlf, --lf).
+    std::string output;
     std::string errorPart;  // standard error must contain it ("" = must be empty)
 };
 
 void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
+
+std::string withLineBreak(const std::string& text, const std::string& lineBreak) {
+    std::string result;
+    for (const char byte : text) {
+        if (byte == '\n') {
+            result += lineBreak;
+        } else {
+            result += byte;
+        }
+    }
+    return result;
+}
+
+// The text with each CR LF made LF.
+std::string withLfLines(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') result += text[i];
+    }
+    return result;
+}
+
+std::string expectedOutput(const CliCase& c) {
+    const bool chosen = std::ranges::any_of(
+        c.args, [](const std::string& arg) { return arg == "--crlf" || arg == "--lf"; });
+    return chosen ? c.output : withLineBreak(c.output, platformLineBreak());
+}
 
 struct ProcessResult {
     int status = -1;
@@ -74,7 +106,7 @@ TEST_P(LayoutProgram, AnswersAsAFilterShould) {
     ASSERT_TRUE(dir_.isValid());
     const ProcessResult result = runProgram(argumentsWithFiles(c), c.standardInput);
     EXPECT_EQ(result.status, c.status) << "stderr: " << result.error;
-    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.output, expectedOutput(c));
     if (c.errorPart.empty()) {
         EXPECT_EQ(result.error, "");
     } else {
@@ -84,6 +116,8 @@ TEST_P(LayoutProgram, AnswersAsAFilterShould) {
     if (c.status != 0) {
         EXPECT_EQ(result.error.find("guwen-layout: "), 0U) << result.error;
     }
+    // Messages end their lines as the platform does.
+    EXPECT_EQ(withLineBreak(withLfLines(result.error), platformLineBreak()), result.error);
 }
 
 const std::string kUsage = "Usage: guwen-layout columns|slant|decorate|traditional";
@@ -172,7 +206,24 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "|:白|:日|:\n",
                 ""},
+        // Output bytes go out as they are: no CR is added before a line
+        // break (none is doubled) and none is taken away.
         CliCase{"crlf_output", {"slant", "--crlf"}, "白日", {}, 0, "白\r\n  日\r\n", ""},
+        CliCase{"lf_output", {"slant", "--lf"}, "白日", {}, 0, "白\n  日\n", ""},
+        CliCase{"the_last_of_crlf_and_lf_counts",
+                {"slant", "--lf", "--crlf", "--lf"},
+                "白日",
+                {},
+                0,
+                "白\n  日\n",
+                ""},
+        CliCase{"crlf_gbk_output_keeps_every_byte",
+                {"traditional", "--crlf", "--output-encoding=gbk"},
+                "白\r\n尽\n",
+                {},
+                0,
+                "\xB0\xD7\r\n\xB1\x4D\r\n",
+                ""},
         CliCase{"gbk_output",
                 {"traditional", "--output-encoding=gbk"},
                 "白尽",
@@ -223,6 +274,40 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 kFourColumns,
                 ""},
+        // Input bytes come in as they are: a lone CR and Ctrl+Z (the end of a
+        // file to a text-mode reader on Windows) are text like any other.
+        CliCase{"control_bytes_of_standard_input_kept",
+                {"traditional", "--lf"},
+                "白\x1A尽\r山\n",
+                {},
+                0,
+                "白\x1A盡\r山\n",
+                ""},
+        CliCase{"control_bytes_of_a_file_kept",
+                {"traditional", "--lf", "@a.txt"},
+                "",
+                {{"a.txt", "白\x1A尽\r山\r\n"}},
+                0,
+                "白\x1A盡\r山\n",
+                ""},
+        // Names and arguments outside ASCII (and outside the ANSI code page
+        // of a Windows that is not Chinese).
+        CliCase{"chinese_file_name",
+                {"slant", "@文本.txt"},
+                "",
+                {{"文本.txt", "白日"}},
+                0,
+                "白\n  日\n",
+                ""},
+        CliCase{"file_name_beyond_code_page_936",
+                {"slant", "@한글😀.txt"},
+                "",
+                {{"한글😀.txt", "白日"}},
+                0,
+                "白\n  日\n",
+                ""},
+        CliCase{
+            "chinese_separator", {"decorate", "--separator=★"}, "白日\n", {}, 0, "★白★日★\n", ""},
         CliCase{"double_dash_ends_the_options",
                 {"slant", "--", "@-n"},
                 "",
@@ -307,6 +392,13 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "missing.txt: No such file or directory"},
+        CliCase{"missing_file_named_in_chinese",
+                {"columns", "@不存在.txt"},
+                "",
+                {},
+                2,
+                "",
+                "不存在.txt: No such file or directory"},
         CliCase{"directory_cannot_be_read", {"slant", "@"}, "", {}, 2, "", "Is a directory"},
         CliCase{"invalid_utf8_names_the_place",
                 {"slant"},
@@ -372,6 +464,16 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"version", {"--version"}, "", {}, 0, "guwen-layout " GUWEN_VERSION "\n", ""}),
     [](const ::testing::TestParamInfo<CliCase>& row) { return std::string(row.param.name); });
 
+// Output lines end as the platform's do (CR LF on Windows), LF or CR LF in.
+TEST(LayoutProgramLineBreaks, FollowThePlatformOnOutput) {
+    const std::string lineBreak = platformLineBreak();
+    for (const std::string input : {"白日\n依", "白日\r\n依\r\n"}) {
+        const ProcessResult result = runProgram({QStringLiteral("decorate")}, input);
+        EXPECT_EQ(result.status, 0) << result.error;
+        EXPECT_EQ(result.output, "↑白↑日↑" + lineBreak + "↑依↑" + lineBreak);
+    }
+}
+
 TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
     const ProcessResult result =
         runProgram({QStringLiteral("columns"), QStringLiteral("--help")}, "");
@@ -380,7 +482,7 @@ TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
     for (const char* part :
          {"Usage: guwen-layout", "--chars-per-column", "--no-traditional", "--remove-spaces",
           "--half-width", "--separator", "--arrow", "--currency", "--input-encoding",
-          "--output-encoding", "--crlf", "--strict", "Exit status:"}) {
+          "--output-encoding", "--crlf", "--lf", "--strict", "Exit status:"}) {
         EXPECT_NE(result.output.find(part), std::string::npos) << part;
     }
 }

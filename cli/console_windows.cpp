@@ -1,0 +1,144 @@
+// Windows' side of the program's edge. The C runtime opens the standard
+// streams in text mode, which turns LF into CR LF on the way out, drops CR
+// and stops at Ctrl+Z on the way in: a filter must switch that off. The
+// narrow command line is in the ANSI code page, which cannot hold most
+// Chinese file names, so the wide one is read instead.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "cli/console.h"
+
+namespace guwen::cli {
+namespace {
+
+// The C runtime and the console count in int and DWORD; larger buffers go
+// in pieces.
+constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
+
+std::wstring wideFromUtf8(std::string_view utf8) {
+    std::wstring wide;
+    if (utf8.empty()) return wide;
+    const int length = static_cast<int>(utf8.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    if (size <= 0) return wide;
+    wide.resize(static_cast<std::size_t>(size));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
+    return wide;
+}
+
+std::string utf8FromWide(std::wstring_view wide) {
+    std::string utf8;
+    if (wide.empty()) return utf8;
+    const int length = static_cast<int>(wide.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return utf8;
+    utf8.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = static_cast<unsigned>(std::min(bytes.size(), kMostPerCall));
+        const int written = _write(descriptor, bytes.data(), count);
+        if (written < 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The console window itself, or none when the stream goes to a pipe or a file.
+HANDLE consoleOf(DWORD stream) {
+    HANDLE handle = GetStdHandle(stream);
+    DWORD mode = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+        return nullptr;
+    return handle;
+}
+
+// A console shows UTF-8 bytes in its own code page (936 on a Chinese
+// Windows), as nonsense; given UTF-16 it shows the characters.
+bool writeToConsole(HANDLE console, std::string_view utf8) {
+    const std::wstring wide = wideFromUtf8(utf8);
+    std::wstring_view rest = wide;
+    while (!rest.empty()) {
+        DWORD written = 0;
+        const auto count = static_cast<DWORD>(std::min(rest.size(), kMostPerCall));
+        if (!WriteConsoleW(console, rest.data(), count, &written, nullptr) || written == 0) {
+            errno = EIO;
+            return false;
+        }
+        rest.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char* argv[]) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) args.push_back(utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+void useBinaryStandardStreams() {
+    for (const int descriptor : {0, 1, 2}) _setmode(descriptor, _O_BINARY);
+}
+
+int openForReading(const std::string& name) {
+    const std::wstring wide = wideFromUtf8(name);
+    const int descriptor = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    // Windows refuses to open a folder as a file, and says only "Permission
+    // denied"; say what it is, as elsewhere.
+    if (descriptor < 0) {
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            errno = EISDIR;
+    }
+    return descriptor;
+}
+
+void closeFile(int descriptor) { _close(descriptor); }
+
+std::int64_t readBytes(int descriptor, char* into, std::size_t count) {
+    return _read(descriptor, into, static_cast<unsigned>(std::min(count, kMostPerCall)));
+}
+
+bool writeStandardOutput(std::string_view bytes, bool utf8Text) {
+    if (utf8Text) {
+        if (HANDLE console = consoleOf(STD_OUTPUT_HANDLE)) return writeToConsole(console, bytes);
+    }
+    return writeAll(1, bytes);
+}
+
+// Messages come with LF alone; to a file or a pipe they go with Windows'
+// own line break, as the text-mode stream would have written them.
+void writeStandardError(std::string_view utf8) {
+    if (HANDLE console = consoleOf(STD_ERROR_HANDLE)) {
+        writeToConsole(console, utf8);
+        return;
+    }
+    std::string lines;
+    lines.reserve(utf8.size() + utf8.size() / 16);
+    for (const char byte : utf8) {
+        if (byte == '\n') lines += '\r';
+        lines += byte;
+    }
+    writeAll(2, lines);
+}
+
+bool platformLineBreakIsCrLf() { return true; }
+
+}  // namespace guwen::cli
