@@ -1,19 +1,24 @@
 # The Windows packages: a 64-bit NSIS installer and a portable .zip. Both hold
-# the program and exactly the DLLs it loads: Qt's, the platform, GIF and style
-# plugins, and the MinGW runtime, stripped. libjpeg is linked in statically.
-# Included from packaging.cmake in the Windows build.
+# the program, guwen-layout beside it, and exactly the DLLs they load: Qt's,
+# the platform, GIF and style plugins, and the MinGW runtime, stripped.
+# libjpeg is linked in statically. guwen-layout needs only Qt Core and the
+# runtime. Included from packaging.cmake in the Windows build.
 
 if(TARGET guwen)
   set(qt_plugins
       Qt6::QWindowsIntegrationPlugin platforms
       Qt6::QGifPlugin imageformats
       Qt6::QWindowsVistaStylePlugin styles)
-  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+  install(FILES $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
           DESTINATION ${CMAKE_INSTALL_BINDIR})
   while(qt_plugins)
     list(POP_FRONT qt_plugins plugin folder)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
   endwhile()
+endif()
+
+if(TARGET guwen OR TARGET guwen-layout)
+  install(FILES $<TARGET_FILE:Qt6::Core> DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   # Unstripped, libstdc++ alone is 24 MB of debug information.
   set(runtime_dir ${PROJECT_BINARY_DIR}/mingw-runtime)

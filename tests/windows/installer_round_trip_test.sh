@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently in a fresh Wine prefix, checks the
-# program, its Start-menu entry and its uninstaller are in place, starts the
-# installed program with only the DLLs it carries, uninstalls it silently and
-# checks that nothing is left. Needs a display (the program's own platform).
+# program, the command-line program, its Start-menu entry and its uninstaller
+# are in place and every DLL it carries is loaded by something, starts both
+# installed programs with only the DLLs they carry, uninstalls it silently and
+# checks that nothing is left; the portable zip holds the same files. Needs a
+# display (the program's own platform).
 # Exits 77 when the installer has not been built (cpack) yet.
 # Usage: installer_round_trip_test.sh BUILD_DIR WINE_RUN PREFIX
 set -euo pipefail
@@ -32,8 +34,8 @@ wine "$installer" /S
 WINEPREFIX=$prefix wineserver -w
 
 dir="$prefix/drive_c/Program Files/guwen"
-for file in "$dir/bin/guwen.exe" "$dir/Uninstall.exe" "$dir/LICENSE" \
-  "$dir/bin/platforms/qwindows.dll"; do
+for file in "$dir/bin/guwen.exe" "$dir/bin/guwen-layout.exe" "$dir/Uninstall.exe" \
+  "$dir/LICENSE" "$dir/bin/platforms/qwindows.dll"; do
   [ -e "$file" ] || fail "not installed: ${file#"$prefix/"}"
 done
 # All users' Start menu, or the user's own when the installer ran without
@@ -41,7 +43,34 @@ done
 shortcut=$(find "$prefix/drive_c" -name 'Tavrin古文转换.lnk' -path '*Start Menu*' | head -1)
 [ -n "$shortcut" ] || fail "no Start-menu entry Tavrin古文转换"
 menu=$(dirname "$shortcut")
-echo "installed: $(cd "$dir" && find . -type f | sort | tr '\n' ' ')"
+installed=$(cd "$dir" && find . -type f | sort)
+echo "installed: $(echo "$installed" | tr '\n' ' ')"
+
+# Exactly the DLLs that are loaded: each one beside the programs is imported
+# by a program, a plugin or another DLL shipped with them.
+imports=$(find "$dir/bin" -type f \( -name '*.exe' -o -name '*.dll' \) -exec \
+  x86_64-w64-mingw32-objdump -p {} \; | sed -n 's/^[[:space:]]*DLL Name: //p' |
+  tr '[:upper:]' '[:lower:]' | sort -u)
+for dll in "$dir"/bin/*.dll; do
+  name=$(basename "$dll" | tr '[:upper:]' '[:lower:]')
+  grep -qxF "$name" <<<"$imports" || fail "shipped, but nothing loads it: bin/$(basename "$dll")"
+done
+
+# The portable zip holds what the installer installs, but the uninstaller.
+zips=("$build"/guwen-*-win64.zip)
+[ ${#zips[@]} -eq 1 ] || fail "no portable zip beside the installer"
+zipped=$(unzip -Z1 "${zips[0]}" | grep -v '/$' | sed 's|^[^/]*/|./|' | sort)
+[ "$zipped" = "$(grep -vx './Uninstall.exe' <<<"$installed")" ] ||
+  fail "the zip holds other files than the installer: $(echo "$zipped" | tr '\n' ' ')"
+
+# The command-line program answers from the install folder, on its own DLLs,
+# with Windows' line break.
+version=$(wine "$dir/bin/guwen-layout.exe" --version)
+[ "$version" = "guwen-layout $(basename "$installer" | sed 's/^guwen-\(.*\)-win64\.exe$/\1/')"$'\r' ] ||
+  fail "guwen-layout --version answered: $version"
+slanted=$(printf '白日\n' | wine "$dir/bin/guwen-layout.exe" slant | od -An -tx1 | tr -d ' \n')
+[ "$slanted" = "e799bd0d0a2020e697a50d0a" ] || fail "guwen-layout slant wrote the bytes $slanted"
+echo "the installed guwen-layout ran"
 
 # The program keeps running until it is closed; still running after a while
 # means it found its DLLs and plugins and opened its window (a missing DLL
