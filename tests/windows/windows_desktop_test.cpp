@@ -20,6 +20,15 @@
 
 namespace {
 
+// The window rectangle Windows keeps for the window: caption and borders
+// included.
+QRect windowRect(QWidget& window) {
+    RECT outer{};
+    if (GetWindowRect(reinterpret_cast<HWND>(window.winId()), &outer) == FALSE) return {};
+    return {QPoint(outer.left, outer.top),
+            QSize(outer.right - outer.left, outer.bottom - outer.top)};
+}
+
 // The clipboard's Unicode text as another Windows program reads it.
 std::u16string clipboardUnicodeText() {
     std::u16string text;
@@ -70,19 +79,33 @@ class WindowsDesktopTest : public QObject {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        RECT outer{};
-        QVERIFY(GetWindowRect(reinterpret_cast<HWND>(window.winId()), &outer) != FALSE);
-        // Caption and borders included, as Windows counts them. A known
-        // fault, left visible: under Wine the window comes out 630 x 672,
-        // 8 pixels wider and 4 taller, as if the frame Qt reports were
-        // smaller than the one Wine draws.
-        QEXPECT_FAIL("", "outer window is 630 x 672 under Wine", Abort);
-        QCOMPARE(QSize(outer.right - outer.left, outer.bottom - outer.top), QSize(622, 668));
+        const QRect outer = windowRect(window);
+        // Caption and borders included, as Windows counts them.
+        QCOMPARE(outer.size(), QSize(622, 668));
         // Integer halves of the whole primary screen, taskbar included.
         const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
         const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-        QCOMPARE(QPoint(outer.left, outer.top),
-                 QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+        QCOMPARE(outer.topLeft(), QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+        QCOMPARE(window.outerWidth(), 622);
+    }
+
+    // Narrowing and widening keep the outer left and top edges and the outer
+    // height as Windows counts them, whatever frame it draws.
+    void outerWidthChangesKeepTheCornerAndHeight_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 438;
+        QTest::newRow("wide") << 540;
+        QTest::newRow("start width") << 622;
+    }
+    void outerWidthChangesKeepTheCornerAndHeight() {
+        QFETCH(int, width);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = windowRect(window);
+        window.setOuterWidth(width);
+        QCOMPARE(windowRect(window), QRect(before.topLeft(), QSize(width, before.height())));
+        QCOMPARE(window.outerWidth(), width);
     }
 
     // Windows programs expect CR LF line breaks: the result goes out with the
