@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include "testing/hex_bytes.h"
 #include "ui/clipboard.h"
@@ -62,6 +64,32 @@ bool setClipboardUnicodeText(const std::u16string& text) {
     CloseClipboard();
     return done;
 }
+
+// Holds the clipboard open from another thread for a while, as a busy
+// program does.
+class ClipboardHolder {
+  public:
+    explicit ClipboardHolder(DWORD milliseconds)
+        : thread_([this, milliseconds] {
+              HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                           nullptr, nullptr);
+              const bool opened = OpenClipboard(owner) != FALSE;
+              opened_.set_value(opened);
+              Sleep(milliseconds);
+              if (opened) CloseClipboard();
+              if (owner != nullptr) DestroyWindow(owner);
+          }) {}
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+    ~ClipboardHolder() { thread_.join(); }
+
+    bool opened() { return openedResult_.get(); }
+
+  private:
+    std::promise<bool> opened_;
+    std::future<bool> openedResult_ = opened_.get_future();
+    std::thread thread_;
+};
 
 QString unitsShown(const std::u16string& text) {
     QStringList units;
@@ -117,11 +145,44 @@ class WindowsDesktopTest : public QObject {
         QVERIFY2(actual == expected, qPrintable(unitsShown(actual)));
     }
 
-    void clipboardTextOfOtherProgramsKeepsItsLineBreaks() {
+    // What other programs put on the clipboard is pasted with its line
+    // breaks as they are (Qt's own reading would turn CR LF into LF), up to
+    // the first NUL.
+    void clipboardTextOfOtherPrograms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("CR LF stays")
+            << QStringLiteral("白日\r\n依山") << QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD");
+        QTest::newRow("lone CR and lone LF stay")
+            << QStringLiteral("a\rb\nc\r\r\n") << QStringLiteral("61 0D 62 0A 63 0D 0D 0A");
+        QTest::newRow("ends at the first NUL")
+            << QString::fromStdU16String(std::u16string(u"ab\0\r\ncd", 6))
+            << QStringLiteral("61 62");
+        QTest::newRow("nothing") << QString() << QString();
+    }
+    void clipboardTextOfOtherPrograms() {
+        QFETCH(QString, text);
+        QFETCH(QString, bytes);
+        QVERIFY(setClipboardUnicodeText(text.toStdU16String()));
+        QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())), bytes);
+    }
+
+    void clipboardWithoutTextGivesNothing() {
+        QVERIFY(OpenClipboard(nullptr) != FALSE);
+        EmptyClipboard();
+        CloseClipboard();
+        QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())), QString());
+    }
+
+    // A program that holds the clipboard open for a moment delays the paste;
+    // the text still comes whole.
+    void brieflyBusyClipboardIsWaitedFor() {
         QVERIFY(setClipboardUnicodeText(u"白日\r\n依山"));
-        // A known fault, left visible: Qt's Windows clipboard turns CR LF
-        // into LF when it reads text, so a pasted text loses its CRs.
-        QEXPECT_FAIL("", "Qt's Windows clipboard drops the CR of CR LF", Continue);
+        ClipboardHolder holder(50);
+        QVERIFY(holder.opened());
+        const bool busy = OpenClipboard(nullptr) == FALSE;
+        if (!busy) CloseClipboard();
+        QVERIFY2(busy, "the other thread does not hold the clipboard");
         QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())),
                  QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD"));
     }
