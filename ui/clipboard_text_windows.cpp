@@ -3,6 +3,8 @@
 // only those there.
 #include <windows.h>
 
+#include <QGuiApplication>
+
 #include <cwchar>
 
 #include "ui/clipboard_text.h"
@@ -25,6 +27,8 @@ bool openClipboard() {
 }  // namespace
 
 QString systemClipboardText() {
+    // Other platform plugins (offscreen) keep a clipboard of their own.
+    if (QGuiApplication::platformName() != u"windows") return qtClipboardText();
     // Still busy: Qt's reading, which has retries of its own, is better
     // than nothing, even with LF for CR LF.
     if (!openClipboard()) return qtClipboardText();

@@ -5,6 +5,7 @@
 // left, right and bottom.
 #include <windows.h>
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,13 +22,16 @@ int toWindowPixels(long devicePixels, qreal ratio) {
 }  // namespace
 
 QMargins systemFrameMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return {};
+    // Other platform plugins (offscreen) have window ids of their own.
+    if (QGuiApplication::platformName() != u"windows") return handle->frameMargins();
     // internalWinId() does not create the native window; before it exists
-    // nothing is drawn, and Qt's figure is all there is.
-    // A window id on Windows is the value of the HWND.
+    // nothing is drawn, and Qt's figure is all there is. A window id of
+    // the Windows platform is the value of the HWND.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto* const hwnd = reinterpret_cast<HWND>(window.internalWinId());
-    const QWindow* handle = window.windowHandle();
-    if (hwnd == nullptr || handle == nullptr) return {};
+    if (hwnd == nullptr) return handle->frameMargins();
     RECT outer{};
     RECT client{};
     POINT clientOrigin{0, 0};
