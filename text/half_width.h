@@ -2,7 +2,8 @@
 // The half-width mapping of a text in its own buffer, as toHalfWidthInPlace
 // does it. There are two ways to walk the bytes that give the same result: a
 // portable one, eight bytes at a time, and where the build and the processor
-// have one, a vector one, sixty-four bytes at a time. The column layout maps
+// have them, vector ones, sixty-four bytes at a time (x86-64 has an SSSE3
+// one and an AVX2 one). The column layout maps
 // its whole result this way, so the walk is worth a processor's own
 // instructions; the tests call each way directly.
 
@@ -16,7 +17,10 @@ std::size_t mapPortable(char* data, std::size_t size);
 std::size_t mapVector(char* data, std::size_t size);
 // True when this build has a vector path and this processor can run it.
 bool hasVectorPath();
-// The vector path where it runs, the portable one elsewhere.
+// The same for a second vector path with wider vectors.
+std::size_t mapWideVector(char* data, std::size_t size);
+bool hasWideVectorPath();
+// The widest vector path that runs here, the portable one elsewhere.
 std::size_t mapFastest(char* data, std::size_t size);
 
 // The portable walk from a unit start in, writing from out <= in on, and

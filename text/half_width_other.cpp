@@ -8,6 +8,10 @@ bool hasVectorPath() { return false; }
 
 std::size_t mapVector(char* data, std::size_t size) { return mapPortable(data, size); }
 
+bool hasWideVectorPath() { return false; }
+
+std::size_t mapWideVector(char* data, std::size_t size) { return mapPortable(data, size); }
+
 std::size_t mapFastest(char* data, std::size_t size) { return mapPortable(data, size); }
 
 }  // namespace guwen::half_width

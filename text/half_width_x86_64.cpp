@@ -1,73 +1,15 @@
 // x86-64: the half-width walk with SSSE3 byte shuffles, sixty-four bytes at a
-// time, chosen at run time (the earliest x86-64 processors lack SSSE3).
-//
-// A block is classified with bit masks, one bit per byte: which bytes open a
-// unit follows from where the runs of bytes with the top bit set begin (see
-// unitLeads), so no byte is visited on its own. A unit that shrinks has its
-// one byte written over its lead byte, and its trail byte is dropped by a
-// shuffle that packs the bytes kept in each eight to the front.
-#include <immintrin.h>
-
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
-#include "text/half_width.h"
+// time, and the choice between it, the AVX2 one and the portable one at run
+// time (the earliest x86-64 processors lack SSSE3, many lack AVX2).
+#include "text/half_width_x86_64.h"
 
 namespace guwen::half_width {
 namespace {
 
-constexpr std::uint64_t kEvenPlaces = 0x5555555555555555ULL;
-
-constexpr char byteOf(unsigned value) { return static_cast<char>(value); }
-
-// For each mask of dropped bytes among eight, the shuffle that packs the kept
-// ones to the front (0x80 makes a zero byte in the slots left over); high
-// takes the upper eight of sixteen bytes.
-struct KeepShuffles {
-    std::array<std::uint64_t, 256> low;
-    std::array<std::uint64_t, 256> high;
-};
-
-constexpr KeepShuffles kKeep = [] {
-    KeepShuffles table{};
-    for (unsigned dropped = 0; dropped < 256; ++dropped) {
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-        unsigned slot = 0;
-        for (unsigned k = 0; k < 8; ++k) {
-            if (((dropped >> k) & 1U) != 0) continue;
-            low |= std::uint64_t{k} << (8 * slot);
-            high |= std::uint64_t{k + 8} << (8 * slot);
-            ++slot;
-        }
-        for (; slot < 8; ++slot) {
-            low |= std::uint64_t{0x80} << (8 * slot);
-            high |= std::uint64_t{0x80} << (8 * slot);
-        }
-        table.low.at(dropped) = low;
-        table.high.at(dropped) = high;
-    }
-    return table;
-}();
-
-// The bytes of a 64-byte block that open a two-byte unit, given whether its
-// first byte closes a unit opened before the block (0 or 1). Within a run of
-// bytes with the top bit set that begins at a unit start, units open at the
-// run's first byte and every second byte after it, and a byte below 0x80 is
-// a unit or closes one, so the next byte is always a unit start.
-std::uint64_t unitLeads(std::uint64_t high, std::uint64_t firstIsTrail) {
-    // A trail byte in front starts the first run one byte later.
-    const std::uint64_t h = high & ~firstIsTrail;
-    const std::uint64_t runStarts = h & ~(h << 1U);
-    // Adding its first bit clears a run that starts at an even place (the
-    // carry stops in the byte after the run, which is not in h); runs that
-    // start at an odd place stay set. Leads sit at the places of their
-    // run's parity.
-    const std::uint64_t evenRunsCleared = h + (runStarts & kEvenPlaces);
-    return h & (evenRunsCleared ^ kEvenPlaces);
-}
+using x86::byteOf;
+using x86::finishWalk;
+using x86::pack16;
+using x86::unitLeads;
 
 // Sixteen bytes and what each would become if it opened a unit.
 struct Scanned {
@@ -120,31 +62,6 @@ struct Scanned {
     return _mm_cmpeq_epi8(_mm_and_si128(spread, bitOfByte), bitOfByte);
 }
 
-// Writes the sixteen bytes with the shrinking units' single bytes in place
-// and the dropped bytes left out, from data + out on; returns the new out.
-// Writes no further than sixteen bytes from out.
-[[gnu::target("ssse3,popcnt")]] std::size_t pack16(const Scanned& block, std::uint32_t shrinking,
-                                                   std::uint32_t dropped, char* data,
-                                                   std::size_t out) {
-    const __m128i mask = byteMask(shrinking);
-    const __m128i mapped =
-        _mm_or_si128(_mm_and_si128(mask, block.single), _mm_andnot_si128(mask, block.bytes));
-    const std::uint32_t droppedLow = dropped & 0xFFU;
-    const std::uint32_t droppedHigh = dropped >> 8U;
-    const __m128i shuffle =
-        _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(kKeep.low.at(droppedLow))),
-                           _mm_cvtsi64_si128(static_cast<long long>(kKeep.high.at(droppedHigh))));
-    const __m128i packed = _mm_shuffle_epi8(mapped, shuffle);
-    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed));
-    const auto high =
-        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(packed, packed)));
-    std::memcpy(data + out, &low, sizeof low);
-    out += 8 - static_cast<std::size_t>(std::popcount(droppedLow));
-    std::memcpy(data + out, &high, sizeof high);
-    out += 8 - static_cast<std::size_t>(std::popcount(droppedHigh));
-    return out;
-}
-
 [[gnu::target("ssse3,popcnt")]] std::size_t mapWithShuffles(char* data, std::size_t size) {
     std::size_t in = 0;
     std::size_t out = 0;
@@ -180,17 +97,23 @@ struct Scanned {
             for (std::size_t q = 0; q < 4; ++q) {
                 const auto quarterShrinking = static_cast<std::uint32_t>(shrinking >> (16 * q));
                 const auto quarterDropped = static_cast<std::uint32_t>(dropped >> (16 * q));
-                out = pack16(quarters.at(q), quarterShrinking & 0xFFFFU, quarterDropped & 0xFFFFU,
-                             data, out);
+                const __m128i mask = byteMask(quarterShrinking & 0xFFFFU);
+                const __m128i mapped = _mm_or_si128(_mm_and_si128(mask, quarters.at(q).single),
+                                                    _mm_andnot_si128(mask, quarters.at(q).bytes));
+                out = pack16(mapped, quarterDropped & 0xFFFFU, data, out);
             }
         }
         in += kBlock;
     }
-    if (firstIsTrail != 0) {
-        if (firstDropped == 0) data[out++] = data[in];
-        ++in;
-    }
-    return mapPortableFrom(data, size, in, out);
+    return finishWalk(data, size, in, out, firstIsTrail, firstDropped);
+}
+
+using Walk = std::size_t (*)(char*, std::size_t);
+
+Walk fastestWalk() {
+    if (hasWideVectorPath()) return mapWideVector;
+    if (hasVectorPath()) return mapWithShuffles;
+    return mapPortable;
 }
 
 }  // namespace
@@ -203,8 +126,8 @@ bool hasVectorPath() {
 std::size_t mapVector(char* data, std::size_t size) { return mapWithShuffles(data, size); }
 
 std::size_t mapFastest(char* data, std::size_t size) {
-    static const bool kVector = hasVectorPath();
-    return kVector ? mapWithShuffles(data, size) : mapPortable(data, size);
+    static const Walk kWalk = fastestWalk();
+    return kWalk(data, size);
 }
 
 }  // namespace guwen::half_width

@@ -1,5 +1,5 @@
-// The two walks of the half-width mapping, the portable one and the vector
-// one, each run directly (whichever the processor would choose) and compared
+// The walks of the half-width mapping, the portable one and the vector ones,
+// each run directly (whichever the processor would choose) and compared
 // with the plain unit-by-unit version: every byte pair at every place
 // relative to the vector path's 64-byte blocks, seeded random texts and
 // random bytes of every value, and every length of one text.
@@ -116,7 +116,9 @@ TEST_P(HalfWidthWalks, EveryLengthOfAText) {
 INSTANTIATE_TEST_SUITE_P(
     Walks, HalfWidthWalks,
     ::testing::Values(Walk{"portable", half_width::mapPortable, always},
-                      Walk{"vector", half_width::mapVector, half_width::hasVectorPath}),
+                      Walk{"vector", half_width::mapVector, half_width::hasVectorPath},
+                      Walk{"wide_vector", half_width::mapWideVector,
+                           half_width::hasWideVectorPath}),
     [](const ::testing::TestParamInfo<Walk>& walk) { return std::string(walk.param.name); });
 
 }  // namespace
