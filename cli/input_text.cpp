@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "codepage/gbk_utf8.h"
 
@@ -33,19 +35,21 @@ void dropFinalLineBreak(GbkText& text) {
 }  // namespace
 
 void useCrLfBreaks(GbkText& text) {
-    std::size_t lone = 0;
+    std::vector<std::size_t> lone;
     for (std::size_t lf = text.find(kLf); lf != GbkText::npos; lf = text.find(kLf, lf + 1)) {
-        if (lf == 0 || text[lf - 1] != kCr) ++lone;
+        if (lf == 0 || text[lf - 1] != kCr) lone.push_back(lf);
     }
-    if (lone == 0) return;
-    // Widened in place from the back, each byte moved once.
-    std::size_t from = text.size();
-    text.resize(text.size() + lone);
-    std::size_t to = text.size();
-    while (from > 0) {
-        const char byte = text[--from];
-        text[--to] = byte;
-        if (byte == kLf && (from == 0 || text[from - 1] != kCr)) text[--to] = kCr;
+    if (lone.empty()) return;
+    // Widened in place from the back: each line moves once, by the number
+    // of CRs still to come before it.
+    std::size_t end = text.size();
+    text.resize(text.size() + lone.size());
+    for (std::size_t k = lone.size(); k > 0; --k) {
+        const std::size_t lf = lone[k - 1];
+        char* const from = text.data() + lf;
+        std::memmove(from + k, from, end - lf);
+        from[k - 1] = kCr;
+        end = lf;
     }
 }
 

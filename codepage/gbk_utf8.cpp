@@ -81,6 +81,21 @@ Utf8ToGbk utf8ToGbk(std::string utf8) {
             }
             continue;
         }
+        // Most of Chinese text: a three-byte sequence whose lead byte puts
+        // no bound on the second byte beyond being a continuation byte.
+        if (byte >= 0xE1 && byte != 0xED && byte <= 0xEF && size - i >= 3 &&
+            isContinuation(in[i + 1]) && isContinuation(in[i + 2])) {
+            const auto codePoint = static_cast<char32_t>(
+                ((byte & 0x0FU) << 12U) | ((in[i + 1] & 0x3FU) << 6U) | (in[i + 2] & 0x3FU));
+            const auto& entry = tables->encode[codePoint];
+            out[0] = entry.bytes[0];
+            out[1] = entry.bytes[1];
+            out += entry.length;
+            if (entry.substituted) substituted(i, codePoint);
+            i += 3;
+            ++here.column;
+            continue;
+        }
         const Decoded decoded = decodeSequence(in + i, size - i);
         if (decoded.length == 0) {
             result.invalid = true;
@@ -150,8 +165,16 @@ std::string gbkToUtf8(std::string_view bytes) {
             out[0] = unit.bytes[0];
             out[1] = unit.bytes[1];
             out[2] = unit.bytes[2];
-            out += unit.length;
-            i += unit.consumed;
+            // Branches rather than sums: a character's place would otherwise
+            // wait for the table entry of the one before it, while nearly
+            // every character is a pair that becomes three bytes.
+            if (unit.length == 3 && unit.consumed == 2) [[likely]] {
+                out += 3;
+                i += 2;
+            } else {
+                out += unit.length;
+                i += unit.consumed;
+            }
         }
     }
     text.resize(static_cast<std::size_t>(out - text.data()));

@@ -253,6 +253,24 @@ def codec_seeds():
     })
 
 
+def utf8_seeds():
+    def as_utf8(data):
+        return Seed().boolean(True).bytes(data)
+
+    def as_code_page(data):
+        return Seed().boolean(False).bytes(data)
+
+    write("gbk_utf8", {
+        "utf8-chinese-and-ascii": as_utf8("白日依山尽，Qt 6\n€".encode()),
+        "utf8-four-bytes": as_utf8("a\U0001F600b".encode()),
+        "utf8-overlong-and-surrogate": as_utf8(b"\xc0\xaf\xed\xa0\x80\xe0\x80\xaf"),
+        "utf8-cut-at-the-end": as_utf8("白".encode()[:2]),
+        "utf8-nul-and-invisible": as_utf8("a\x00\u200b\ufeffb".encode()),
+        "code-page-chinese": as_code_page(gbk("白日依山尽\r\n")),
+        "code-page-lone-bytes": as_code_page(b"\x80\xff\xb0\r\n\xa1"),
+    })
+
+
 if __name__ == "__main__":
     scanning_seeds()
     split_seeds()
@@ -261,3 +279,4 @@ if __name__ == "__main__":
     slanted_seeds()
     decoration_seeds()
     codec_seeds()
+    utf8_seeds()

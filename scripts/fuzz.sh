@@ -47,7 +47,7 @@ fi
 max_len() {
   case "$1" in
     columns|slanted|decoration) echo 256 ;;
-    gbk_codec) echo 512 ;;
+    gbk_codec|gbk_utf8) echo 512 ;;
     *) echo 4096 ;;
   esac
 }

@@ -32,3 +32,9 @@ suppressions="$(pwd)/cmake/lsan-suppressions.txt"
 
 # Every fuzz target for a bounded time, from its seed corpus.
 bash scripts/fuzz.sh --ci
+
+# The Windows build, so that Windows cannot break unseen: cross-built with
+# MinGW-w64, every test run under Wine, the installer and the .zip made and
+# the installer's round trip tested. The first run on a machine builds the
+# Windows SDK (Qt and libjpeg-turbo) into a cache outside the clone.
+bash scripts/windows.sh build-windows

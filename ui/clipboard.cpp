@@ -5,13 +5,18 @@
 #include <QMimeData>
 
 #include "codepage/gbk_codec.h"
+#include "ui/clipboard_text.h"
 
-guwen::GbkText readClipboardText() {
+QString qtClipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) return {};
     const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
     if (data == nullptr || !data->hasText()) return {};
-    QString text = data->text();
+    return data->text();
+}
+
+guwen::GbkText readClipboardText() {
+    QString text = systemClipboardText();
     // Plain text ends at its first NUL, as it does for every program that
     // reads the clipboard as a C string.
     const qsizetype nul = text.indexOf(QChar(u'\0'));

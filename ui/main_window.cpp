@@ -18,6 +18,7 @@
 #include "ui/focus_ring.h"
 #include "ui/pictures.h"
 #include "ui/pressable_label.h"
+#include "ui/window_frame.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,9 +28,11 @@ constexpr QSize kStartOuterSize{622, 668};
 // The frame the form was drawn for; see visibleArea().
 constexpr int kDesignedFrameWidth = 3;
 
-constexpr Qt::WindowFlags kFixedFrameFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowCloseButtonHint;
+// A window of fixed size has no resizing border: on Windows it gets the thin
+// fixed frame the form was drawn for.
+constexpr Qt::WindowFlags kFixedFrameFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // Centred on the whole primary screen, taskbars included, in integer
 // arithmetic: a screen smaller than the window gives negative coordinates,
@@ -95,7 +98,10 @@ void MainWindow::buildControls() {
     form_.source->setFocus(Qt::OtherFocusReason);
 }
 
-int MainWindow::outerWidth() const { return frameGeometry().width(); }
+int MainWindow::outerWidth() const {
+    const QMargins frame = frameMargins();
+    return frame.left() + width() + frame.right();
+}
 
 void MainWindow::setOuterWidth(int width) {
     outerSize_.setWidth(width);
@@ -107,9 +113,18 @@ QRect MainWindow::visibleArea() const {
     return {0, 0, std::clamp(designedWidth, 0, width()), height()};
 }
 
-QMargins MainWindow::frameMargins() const {
+QMargins MainWindow::frameMargins() const { return systemFrameMargins(*this); }
+
+// Qt places the window by the frame it knows of. Where the system draws
+// another one, the outer corner lands off the start place by the
+// difference, and the window moves by it once.
+void MainWindow::keepStartPlace() {
     const QWindow* handle = windowHandle();
-    return handle != nullptr ? handle->frameMargins() : QMargins();
+    if (handle == nullptr) return;
+    const QMargins system = frameMargins();
+    const QMargins assumed = handle->frameMargins();
+    const QPoint offset(system.left() - assumed.left(), system.top() - assumed.top());
+    if (!offset.isNull()) move(startPosition(outerSize_) + offset);
 }
 
 // The outer size is what is fixed, but Qt sizes the client area; the frame
@@ -132,6 +147,12 @@ bool MainWindow::event(QEvent* event) {
             emit created();
             break;
         case QEvent::Show:
+            if (frameMargins() != appliedFrame_) applyOuterSize();
+            if (!startPlaceKept_) {
+                startPlaceKept_ = true;
+                keepStartPlace();
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:

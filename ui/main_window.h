@@ -41,9 +41,11 @@ class MainWindow : public QWidget {
     void buildControls();
     void applyOuterSize();
     [[nodiscard]] QMargins frameMargins() const;
+    void keepStartPlace();
 
     WindowForm form_;
     QSize outerSize_;
     QMargins appliedFrame_;
     QWidget* edgeCover_ = nullptr;
+    bool startPlaceKept_ = false;
 };

@@ -12,13 +12,24 @@
 #include <QLabel>
 #include <QTest>
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include "testing/hex_bytes.h"
 #include "ui/clipboard.h"
 #include "ui/main_window.h"
 
 namespace {
+
+// The window rectangle Windows keeps for the window: caption and borders
+// included.
+QRect windowRect(QWidget& window) {
+    RECT outer{};
+    if (GetWindowRect(reinterpret_cast<HWND>(window.winId()), &outer) == FALSE) return {};
+    return {QPoint(outer.left, outer.top),
+            QSize(outer.right - outer.left, outer.bottom - outer.top)};
+}
 
 // The clipboard's Unicode text as another Windows program reads it.
 std::u16string clipboardUnicodeText() {
@@ -54,6 +65,32 @@ bool setClipboardUnicodeText(const std::u16string& text) {
     return done;
 }
 
+// Holds the clipboard open from another thread for a while, as a busy
+// program does.
+class ClipboardHolder {
+  public:
+    explicit ClipboardHolder(DWORD milliseconds)
+        : thread_([this, milliseconds] {
+              HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                           nullptr, nullptr);
+              const bool opened = OpenClipboard(owner) != FALSE;
+              opened_.set_value(opened);
+              Sleep(milliseconds);
+              if (opened) CloseClipboard();
+              if (owner != nullptr) DestroyWindow(owner);
+          }) {}
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+    ~ClipboardHolder() { thread_.join(); }
+
+    bool opened() { return openedResult_.get(); }
+
+  private:
+    std::promise<bool> opened_;
+    std::future<bool> openedResult_ = opened_.get_future();
+    std::thread thread_;
+};
+
 QString unitsShown(const std::u16string& text) {
     QStringList units;
     for (const char16_t unit : text) units << QString::number(unit, 16).toUpper();
@@ -70,19 +107,33 @@ class WindowsDesktopTest : public QObject {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        RECT outer{};
-        QVERIFY(GetWindowRect(reinterpret_cast<HWND>(window.winId()), &outer) != FALSE);
-        // Caption and borders included, as Windows counts them. A known
-        // fault, left visible: under Wine the window comes out 630 x 672,
-        // 8 pixels wider and 4 taller, as if the frame Qt reports were
-        // smaller than the one Wine draws.
-        QEXPECT_FAIL("", "outer window is 630 x 672 under Wine", Abort);
-        QCOMPARE(QSize(outer.right - outer.left, outer.bottom - outer.top), QSize(622, 668));
+        const QRect outer = windowRect(window);
+        // Caption and borders included, as Windows counts them.
+        QCOMPARE(outer.size(), QSize(622, 668));
         // Integer halves of the whole primary screen, taskbar included.
         const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
         const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-        QCOMPARE(QPoint(outer.left, outer.top),
-                 QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+        QCOMPARE(outer.topLeft(), QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+        QCOMPARE(window.outerWidth(), 622);
+    }
+
+    // Narrowing and widening keep the outer left and top edges and the outer
+    // height as Windows counts them, whatever frame it draws.
+    void outerWidthChangesKeepTheCornerAndHeight_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 438;
+        QTest::newRow("wide") << 540;
+        QTest::newRow("start width") << 622;
+    }
+    void outerWidthChangesKeepTheCornerAndHeight() {
+        QFETCH(int, width);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = windowRect(window);
+        window.setOuterWidth(width);
+        QCOMPARE(windowRect(window), QRect(before.topLeft(), QSize(width, before.height())));
+        QCOMPARE(window.outerWidth(), width);
     }
 
     // Windows programs expect CR LF line breaks: the result goes out with the
@@ -94,11 +145,44 @@ class WindowsDesktopTest : public QObject {
         QVERIFY2(actual == expected, qPrintable(unitsShown(actual)));
     }
 
-    void clipboardTextOfOtherProgramsKeepsItsLineBreaks() {
+    // What other programs put on the clipboard is pasted with its line
+    // breaks as they are (Qt's own reading would turn CR LF into LF), up to
+    // the first NUL.
+    void clipboardTextOfOtherPrograms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("CR LF stays")
+            << QStringLiteral("白日\r\n依山") << QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD");
+        QTest::newRow("lone CR and lone LF stay")
+            << QStringLiteral("a\rb\nc\r\r\n") << QStringLiteral("61 0D 62 0A 63 0D 0D 0A");
+        QTest::newRow("ends at the first NUL")
+            << QString::fromStdU16String(std::u16string(u"ab\0\r\ncd", 6))
+            << QStringLiteral("61 62");
+        QTest::newRow("nothing") << QString() << QString();
+    }
+    void clipboardTextOfOtherPrograms() {
+        QFETCH(QString, text);
+        QFETCH(QString, bytes);
+        QVERIFY(setClipboardUnicodeText(text.toStdU16String()));
+        QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())), bytes);
+    }
+
+    void clipboardWithoutTextGivesNothing() {
+        QVERIFY(OpenClipboard(nullptr) != FALSE);
+        EmptyClipboard();
+        CloseClipboard();
+        QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())), QString());
+    }
+
+    // A program that holds the clipboard open for a moment delays the paste;
+    // the text still comes whole.
+    void brieflyBusyClipboardIsWaitedFor() {
         QVERIFY(setClipboardUnicodeText(u"白日\r\n依山"));
-        // A known fault, left visible: Qt's Windows clipboard turns CR LF
-        // into LF when it reads text, so a pasted text loses its CRs.
-        QEXPECT_FAIL("", "Qt's Windows clipboard drops the CR of CR LF", Continue);
+        ClipboardHolder holder(50);
+        QVERIFY(holder.opened());
+        const bool busy = OpenClipboard(nullptr) == FALSE;
+        if (!busy) CloseClipboard();
+        QVERIFY2(busy, "the other thread does not hold the clipboard");
         QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())),
                  QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD"));
     }
