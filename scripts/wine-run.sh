@@ -42,6 +42,8 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 
 # A wineserver that outlives its last client by a minute: one that is
 # stopping just as the next test starts resets that test's connection.
-wineserver -p60 2>/dev/null || true
+# Its output goes nowhere: a server started here would otherwise hold the
+# caller's output open for that minute, and ctest waits for it to close.
+wineserver -p60 </dev/null >/dev/null 2>&1 || true
 
 exec wine "$@"
