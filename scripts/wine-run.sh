@@ -42,8 +42,15 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 
 # A wineserver that outlives its last client by a minute: one that is
 # stopping just as the next test starts resets that test's connection.
-# Its output goes nowhere: a server started here would otherwise hold the
-# caller's output open for that minute, and ctest waits for it to close.
-wineserver -p60 </dev/null >/dev/null 2>&1 || true
+# Whoever starts it also starts Wine's own background programs (services,
+# the desktop), with no output of ours: started later by the test's own
+# wine, they would hold the test's output open for that minute, and ctest
+# waits for it to close. Neither may keep the lock's descriptor.
+(
+  flock 9
+  if wineserver -p60 9>&- </dev/null >/dev/null 2>&1; then
+    wine wineboot 9>&- </dev/null >/dev/null 2>&1 || true
+  fi
+) 9>"$prefix.lock"
 
 exec wine "$@"

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -185,6 +187,30 @@ class WindowsDesktopTest : public QObject {
         QVERIFY2(busy, "the other thread does not hold the clipboard");
         QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())),
                  QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD"));
+    }
+
+    // The controls speak in the font Windows gives dialogs and message
+    // boxes (on a Chinese Windows its Chinese user-interface font), not in
+    // one the program picked; only the three text boxes have the cell font.
+    void labelsUseTheSystemsMessageFont() {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        QVERIFY(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) !=
+                FALSE);
+        const QString systemFamily = QString::fromWCharArray(metrics.lfMessageFont.lfFaceName);
+        MainWindow window;
+        const QWidget* const cellFontBoxes[] = {window.form().widget(ControlId::Source),
+                                                window.form().widget(ControlId::Result),
+                                                window.form().widget(ControlId::CustomSeparator)};
+        for (const QWidget* control : window.form().all) {
+            if (std::find(std::begin(cellFontBoxes), std::end(cellFontBoxes), control) !=
+                std::end(cellFontBoxes))
+                continue;
+            QVERIFY2(
+                control->font().family() == systemFamily,
+                qPrintable(control->objectName() + QStringLiteral(": ") + control->font().family() +
+                           QStringLiteral(", system: ") + systemFamily));
+        }
     }
 
     // Every character of every label and button has a font on this system;
