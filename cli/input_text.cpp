@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "codepage/gbk_utf8.h"
 
@@ -35,21 +34,26 @@ void dropFinalLineBreak(GbkText& text) {
 }  // namespace
 
 void useCrLfBreaks(GbkText& text) {
-    std::vector<std::size_t> lone;
+    std::size_t lone = 0;
     for (std::size_t lf = text.find(kLf); lf != GbkText::npos; lf = text.find(kLf, lf + 1)) {
-        if (lf == 0 || text[lf - 1] != kCr) lone.push_back(lf);
+        if (lf == 0 || text[lf - 1] != kCr) ++lone;
     }
-    if (lone.empty()) return;
+    if (lone == 0) return;
     // Widened in place from the back: each line moves once, by the number
-    // of CRs still to come before it.
+    // of CRs still to come before it. The line breaks are found again
+    // rather than remembered, so a text of nothing but line breaks needs no
+    // second buffer. Only bytes before the last one moved are searched, and
+    // those have not moved yet.
     std::size_t end = text.size();
-    text.resize(text.size() + lone.size());
-    for (std::size_t k = lone.size(); k > 0; --k) {
-        const std::size_t lf = lone[k - 1];
+    text.resize(text.size() + lone);
+    for (std::size_t lf = end; lone > 0;) {
+        lf = text.rfind(kLf, lf - 1);
+        if (lf > 0 && text[lf - 1] == kCr) continue;
         char* const from = text.data() + lf;
-        std::memmove(from + k, from, end - lf);
-        from[k - 1] = kCr;
+        std::memmove(from + lone, from, end - lf);
+        from[lone - 1] = kCr;
         end = lf;
+        --lone;
     }
 }
 
