@@ -34,6 +34,11 @@ std::optional<std::string> readAll(int descriptor, std::uint64_t room, std::stri
         }
         bytes.resize(before + static_cast<std::size_t>(got));
         if (got == 0 || bytes.size() > room) return std::nullopt;
+        // The next read goes into the room the buffer still has (the byte
+        // kept for seeing the end, or the rest of a pipe's chunk); it grows
+        // only when more comes than that.
+        const std::size_t spare = bytes.capacity() - bytes.size();
+        chunk = spare > 0 ? spare : kChunk;
     }
 }
 

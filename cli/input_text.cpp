@@ -26,9 +26,12 @@ void noteLost(LostCharacters& lost, const Utf8ToGbk& converted, const std::strin
     lost.count += converted.substitutions;
 }
 
-// A final line break is the end of the last line, not a line of its own.
+// A final line break (LF or CR LF) is the end of the last line, not a line
+// of its own.
 void dropFinalLineBreak(GbkText& text) {
-    if (text.ends_with(kLineBreak)) text.resize(text.size() - kLineBreak.size());
+    if (!text.ends_with(kLf)) return;
+    text.pop_back();
+    if (text.ends_with(kCr)) text.pop_back();
 }
 
 }  // namespace
@@ -84,7 +87,6 @@ InputText prepareInputText(std::vector<InputFile> files, Encoding encoding) {
             joined += bytes;
         }
     }
-    useCrLfBreaks(joined);
     dropFinalLineBreak(joined);
     input.text = std::move(joined);
     return input;

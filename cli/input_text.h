@@ -1,7 +1,8 @@
 #pragma once
 // Turns the bytes of the input files into the one code page 936 text the
-// layouts work on: decoded from UTF-8 (or taken as they are), with CR LF line
-// breaks and without the final line break of the input.
+// layouts work on: decoded from UTF-8 (or taken as they are), without the
+// final line break of the input. Its line breaks are as they came; the
+// layouts that go by lines want them as CR LF (useCrLfBreaks).
 
 #include <cstdint>
 #include <optional>

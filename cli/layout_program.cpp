@@ -8,7 +8,7 @@
 #include "cli/console.h"
 #include "cli/input_files.h"
 #include "cli/input_text.h"
-#include "codepage/gbk_codec.h"
+#include "codepage/gbk_tables.h"
 #include "codepage/gbk_utf8.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
@@ -41,6 +41,10 @@ std::string describeLost(const LostCharacters& lost) {
 
 std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
                                  const GbkText& separator) {
+    // The traditional mapping changes two-byte characters only, and no line
+    // break belongs to one, so it takes the lines as they came and the
+    // output settles their form. The layouts go by CR LF lines.
+    if (request.layout != Layout::Traditional) useCrLfBreaks(text);
     switch (request.layout) {
         case Layout::Columns: {
             ConversionOptions options;
@@ -83,9 +87,16 @@ void useLfBreaks(GbkText& text) {
 std::string encodeOutput(GbkText result, const LayoutRequest& request) {
     // Every line of the output ends with a line break, the last one too.
     // It is added after the conversion, whose output has room to spare,
-    // rather than to a result of exactly its own size.
-    const bool addBreak = !result.empty() && !result.ends_with(kLineBreak);
-    if (!request.crlf) useLfBreaks(result);
+    // rather than to a result of exactly its own size. The traditional text
+    // still has its lines as they came, where a lone LF is a line break too.
+    const bool endsWithBreak = request.layout == Layout::Traditional ? result.ends_with(kLf)
+                                                                     : result.ends_with(kLineBreak);
+    const bool addBreak = !result.empty() && !endsWithBreak;
+    if (!request.crlf) {
+        useLfBreaks(result);
+    } else if (request.layout == Layout::Traditional) {
+        useCrLfBreaks(result);
+    }
     std::string output =
         request.outputEncoding == Encoding::Gbk ? std::move(result) : gbkToUtf8(result);
     if (addBreak) output += request.crlf ? kLineBreak : std::string_view("\n");
@@ -114,8 +125,8 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
             break;
     }
     const LayoutRequest& request = commandLine.request;
-    if (!gbkCodecAvailable()) {
-        return failure(kExitUsage, "this Qt has no code page 936 (GBK) converter");
+    if (codepage::gbkTables() == nullptr) {
+        return failure(kExitUsage, "this system has no code page 936 (GBK) converter");
     }
 
     LostCharacters separatorLost;

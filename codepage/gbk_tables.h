@@ -1,10 +1,15 @@
 #pragma once
-// Code page 936 as lookup tables, read once from the system's converter.
-// Converting a text is then one table read per character instead of a trip
-// through the converter's general machinery, and the tables cannot disagree
-// with the converter: they are its own answers, character by character.
-// (The converter carries no state from one character to the next, so a whole
-// text converts as its characters do alone.)
+// Code page 936 as lookup tables holding the system converter's answers,
+// character by character (gbk_tables_reader.h). Converting a text is then one
+// table read per character instead of a trip through the converter's general
+// machinery, and the tables cannot disagree with the converter. (The
+// converter carries no state from one character to the next, so a whole text
+// converts as its characters do alone.)
+//
+// On Linux the answers are read at build time from Qt's (ICU's) converter and
+// built into the program, so a program that only converts needs no Qt at run
+// time and starts at once. On Windows they are read from Windows' converter
+// at the first call.
 
 #include <array>
 #include <cstddef>
@@ -39,14 +44,21 @@ struct GbkTables {
     std::array<char16_t, 128> lastByte{};
 };
 
-// Built on the first call; null when this Qt has no GBK converter.
+// Null when the system has no GBK converter (possible only where the tables
+// are read at run time).
 const GbkTables* gbkTables();
 
 // A character beyond the first 65,536 (code point 0x10000 and above) in code
-// page 936: "?" or nothing (the default-ignorable ones). Such characters
-// are rare in text meant for code page 936, so the converter answers, once
-// per character. Only with a converter (gbkTables() not null).
+// page 936: "?" or nothing (the default-ignorable ones). Only with a
+// converter (gbkTables() not null).
 const std::string& encodeSupplementary(char32_t codePoint);
+
+// Characters beyond the first 65,536 that code page 936 drops, from first to
+// last, both included.
+struct SupplementaryRun {
+    char32_t first = 0;
+    char32_t last = 0;
+};
 
 // The UTF-8 form of every answer of GbkTables::pairs and ::lastByte, for
 // writing UTF-8 without a detour through UTF-16.

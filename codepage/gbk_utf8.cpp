@@ -90,8 +90,14 @@ Utf8ToGbk utf8ToGbk(std::string utf8) {
             const auto& entry = tables->encode[codePoint];
             out[0] = entry.bytes[0];
             out[1] = entry.bytes[1];
-            out += entry.length;
-            if (entry.substituted) substituted(i, codePoint);
+            // A branch rather than a sum, as in gbkToUtf8: nearly every such
+            // character has two bytes.
+            if (entry.length == 2) [[likely]] {
+                out += 2;
+            } else {
+                out += entry.length;
+                if (entry.substituted) substituted(i, codePoint);
+            }
             i += 3;
             ++here.column;
             continue;

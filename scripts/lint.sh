@@ -12,12 +12,13 @@ echo "lint: clang-format on ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 
 # clang-tidy reads the program's own translation units (the engine, the code
-# page boundary, the command line and the window); the tests, fuzz
-# targets and benchmarks are checked by the compiler's warnings.
+# page boundary, the command line, the window and the build-time generator);
+# the tests, fuzz targets and benchmarks are checked by the compiler's
+# warnings.
 # Only units this build compiles: the other platform's files (the Windows
 # ones, on Linux) need headers this system lacks.
 mapfile -t units < <(git ls-files --cached --others --exclude-standard -- \
-  'text/*.cpp' 'layout/*.cpp' 'codepage/*.cpp' 'cli/*.cpp' 'ui/*.cpp' |
+  'text/*.cpp' 'layout/*.cpp' 'codepage/*.cpp' 'cli/*.cpp' 'ui/*.cpp' 'tools/*.cpp' |
   while read -r unit; do
     if grep -qF "\"$root/$unit\"" "$build/compile_commands.json"; then echo "$unit"; fi
   done)

@@ -14,6 +14,7 @@
 
 #include "codepage/gbk_codec.h"
 #include "codepage/gbk_converter.h"
+#include "codepage/gbk_ignorable.h"
 #include "testing/hex_bytes.h"
 
 namespace {
@@ -66,10 +67,13 @@ TEST(CodePageTables, EveryCodeUnitAloneEncodesAsTheConverterDoes) {
 }
 
 TEST(CodePageTables, SupplementaryCharactersEncodeAsTheConverterDoes) {
-    // All of plane 14 (tags, variation selectors: dropped) and a spread of
-    // the other planes (emoji and the rest: "?").
-    for (char32_t codePoint = 0x10000; codePoint <= 0x10FFFF;
-         codePoint += (codePoint >= 0xE0000 && codePoint < 0xE1000) ? 1 : 251) {
+    // Every default-ignorable character (dropped) and its neighbours, and a
+    // spread of the rest (emoji and the like: "?").
+    const auto nearIgnorable = [](char32_t c) {
+        return isGbkIgnorable(c - 1) || isGbkIgnorable(c) || isGbkIgnorable(c + 1);
+    };
+    for (char32_t codePoint = 0x10000; codePoint <= 0x10FFFF; ++codePoint) {
+        if (codePoint % 251 != 0 && !nearIgnorable(codePoint)) continue;
         const char32_t ucs4[] = {codePoint};
         const QString text = QString::fromUcs4(ucs4, 1);
         ASSERT_EQ(toHex(toGbk(text)), toHex(referenceToGbk(text)))

@@ -63,16 +63,16 @@ if [ -f "$binary" ]; then
   [ "$(head -c 4 "$binary" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "/usr/bin/guwen is not an ELF program"
 fi
 
-# The command-line program needs no display: Qt Core, never the GUI or
-# widget libraries.
+# The command-line program needs no display, and no Qt at all: its code page
+# 936 tables were read from Qt's converter when it was built, so it starts
+# without loading Qt and ICU.
 cli=$usr/bin/guwen-layout
 if [ -f "$cli" ]; then
   [ -x "$cli" ] || fail "/usr/bin/guwen-layout is not executable"
   if command -v readelf >/dev/null; then
     needed=$(readelf -d "$cli" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-    grep -q '^libQt6Core' <<<"$needed" || fail "guwen-layout does not link Qt Core: $needed"
-    if grep -qE '^libQt6(Gui|Widgets)' <<<"$needed"; then
-      fail "guwen-layout links display libraries: $(tr '\n' ' ' <<<"$needed")"
+    if grep -qE '^lib(Qt6|icu)' <<<"$needed"; then
+      fail "guwen-layout loads Qt or ICU at run time: $(tr '\n' ' ' <<<"$needed")"
     fi
   fi
 fi

@@ -1,4 +1,4 @@
-#include "codepage/gbk_tables.h"
+#include "codepage/gbk_tables_reader.h"
 
 #include "codepage/gbk_converter.h"
 
@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
 
 namespace guwen::codepage {
 namespace {
@@ -118,35 +116,51 @@ bool fillDecodeTables(GbkTables& tables) {
     return at == all.size();
 }
 
-std::unique_ptr<GbkTables> buildTables() {
+}  // namespace
+
+std::unique_ptr<GbkTables> readGbkTables() {
     if (!systemGbkAvailable()) return {};
     auto tables = std::make_unique<GbkTables>();
     if (!fillEncodeTable(*tables) || !fillDecodeTables(*tables)) return {};
     return tables;
 }
 
-}  // namespace
-
-const GbkTables* gbkTables() {
-    static const std::unique_ptr<GbkTables> tables = buildTables();
-    return tables.get();
+std::string readSupplementary(char32_t codePoint) {
+    const char32_t ucs4[] = {codePoint};
+    const QByteArray bytes = systemGbkEncode(QString::fromUcs4(ucs4, 1));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-const std::string& encodeSupplementary(char32_t codePoint) {
-    static std::mutex mutex;
-    static std::unordered_map<char32_t, std::string> answers;
-    const std::lock_guard lock(mutex);
-    auto found = answers.find(codePoint);
-    if (found == answers.end()) {
-        const char32_t ucs4[] = {codePoint};
-        const QByteArray bytes = systemGbkEncode(QString::fromUcs4(ucs4, 1));
-        found = answers
-                    .emplace(codePoint,
-                             std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                    .first;
+std::optional<std::vector<SupplementaryRun>> readDroppedSupplementary() {
+    if (!systemGbkAvailable()) return std::nullopt;
+    constexpr char32_t kFirst = 0x10000;
+    constexpr char32_t kLast = 0x10FFFF;
+    QString probes;
+    probes.reserve(qsizetype{3} * (kLast - kFirst + 1));
+    for (char32_t codePoint = kFirst; codePoint <= kLast; ++codePoint) {
+        probes.append(QChar::highSurrogate(codePoint));
+        probes.append(QChar::lowSurrogate(codePoint));
+        probes.append(QChar(kSeparator));
     }
-    // Elements of an unordered_map stay where they are when others are added.
-    return found->second;
+    const QByteArray answers = systemGbkEncode(probes);
+    const std::string_view all(answers.constData(), static_cast<std::size_t>(answers.size()));
+    std::vector<SupplementaryRun> dropped;
+    std::size_t at = 0;
+    for (char32_t codePoint = kFirst; codePoint <= kLast; ++codePoint) {
+        const std::size_t end = all.find('\n', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view answer = all.substr(at, end - at);
+        at = end + 1;
+        if (answer == "?") continue;
+        if (!answer.empty()) return std::nullopt;
+        if (!dropped.empty() && dropped.back().last + 1 == codePoint) {
+            dropped.back().last = codePoint;
+        } else {
+            dropped.push_back({codePoint, codePoint});
+        }
+    }
+    if (at != all.size()) return std::nullopt;
+    return dropped;
 }
 
 namespace {
@@ -169,26 +183,19 @@ Utf8Unit utf8Of(char16_t unit) {
     return out;
 }
 
-std::unique_ptr<Utf8Tables> buildUtf8Tables() {
-    const GbkTables* tables = gbkTables();
-    if (tables == nullptr) return {};
+}  // namespace
+
+std::unique_ptr<Utf8Tables> utf8TablesFor(const GbkTables& tables) {
     auto utf8 = std::make_unique<Utf8Tables>();
     // Decoding never gives a surrogate: code page 936 has nothing beyond the
     // first 65,536 characters, so every answer is one whole character.
-    for (std::size_t i = 0; i < tables->pairs.size(); ++i) {
-        utf8->pairs[i] = utf8Of(tables->pairs[i].character);
-        utf8->pairs[i].consumed = tables->pairs[i].consumed;
+    for (std::size_t i = 0; i < tables.pairs.size(); ++i) {
+        utf8->pairs[i] = utf8Of(tables.pairs[i].character);
+        utf8->pairs[i].consumed = tables.pairs[i].consumed;
     }
-    for (std::size_t i = 0; i < tables->lastByte.size(); ++i)
-        utf8->lastByte[i] = utf8Of(tables->lastByte[i]);
+    for (std::size_t i = 0; i < tables.lastByte.size(); ++i)
+        utf8->lastByte[i] = utf8Of(tables.lastByte[i]);
     return utf8;
-}
-
-}  // namespace
-
-const Utf8Tables* utf8Tables() {
-    static const std::unique_ptr<Utf8Tables> tables = buildUtf8Tables();
-    return tables.get();
 }
 
 }  // namespace guwen::codepage
