@@ -12,7 +12,6 @@
 #include "tests/cli/platform_line_break.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
-#include "ui/window_commands.h"
 
 namespace {
 
@@ -64,12 +63,7 @@ class CliMatchesWindowTest : public QObject {
     }
 
   private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(guwen::testing::showStartedWindow(window_)); }
     void cleanup() { window_.reset(); }
 
     void columns_data() {

@@ -22,7 +22,6 @@
 #include "ui/cell_font.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
-#include "ui/window_commands.h"
 
 namespace {
 
@@ -84,12 +83,7 @@ class CellFontTest : public QObject {
     [[nodiscard]] const WindowForm& form() const { return window_->form(); }
 
   private slots:
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(guwen::testing::showStartedWindow(window_)); }
     void cleanup() { window_.reset(); }
 
     void onlyTheThreeTextBoxesUseTheCellFont() {

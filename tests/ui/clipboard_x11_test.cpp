@@ -15,7 +15,6 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
-#include "ui/window_commands.h"
 
 using guwen::testing::control;
 
@@ -58,10 +57,7 @@ class ClipboardX11Test : public QObject {
         if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
             QSKIP("xclip is not installed (apt-get install xclip)");
         }
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(guwen::testing::showStartedWindow(window_));
     }
 
     void pasteConvertCopyThroughXclip() {

@@ -69,10 +69,7 @@ class CommandsTest : public QObject {
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
 
     void init() {
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(guwen::testing::showStartedWindow(window_));
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         urls_.opened.clear();

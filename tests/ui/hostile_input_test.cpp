@@ -13,7 +13,6 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
-#include "ui/window_commands.h"
 
 using guwen::testing::control;
 
@@ -43,12 +42,7 @@ class HostileInputTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void initTestCase() { QVERIFY(guwen::testing::showStartedWindow(window_)); }
 
     void hugePasteIsKeptWhole() {
         const QString text = hugeText();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 
 #include "testing/hex_bytes.h"
@@ -22,6 +23,7 @@
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/pressable_label.h"
+#include "ui/window_commands.h"
 
 // Lets rows of a data-driven test name a control of the form.
 Q_DECLARE_METATYPE(ControlId)
@@ -40,6 +42,15 @@ Control* control(const MainWindow& window, ControlId id) {
         QTest::qFail(qPrintable(QStringLiteral("no such control ") + formName(id)), __FILE__,
                      __LINE__);
     return found;
+}
+
+// Makes the window anew as the program starts it, commands bound, and shows
+// it; false when it never reaches the screen.
+[[nodiscard]] inline bool showStartedWindow(std::unique_ptr<MainWindow>& window) {
+    window = std::make_unique<MainWindow>();
+    bindWindowCommands(*window);
+    window->show();
+    return QTest::qWaitForWindowExposed(window.get());
 }
 
 }  // namespace guwen::testing

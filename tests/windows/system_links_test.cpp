@@ -17,7 +17,6 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
 #include "ui/web_links.h"
-#include "ui/window_commands.h"
 
 using guwen::testing::control;
 
@@ -86,12 +85,7 @@ class SystemLinksTest : public QObject {
         }
     }
 
-    void init() {
-        window_ = std::make_unique<MainWindow>();
-        bindWindowCommands(*window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(guwen::testing::showStartedWindow(window_)); }
     void cleanup() { window_.reset(); }
 
     // Each press opens its address once, in order; the link label "美化"
