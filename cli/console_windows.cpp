@@ -86,7 +86,7 @@ bool writeToConsole(HANDLE console, std::string_view utf8) {
 std::vector<std::string> commandLineArguments(int argc, char* argv[]) {
     int count = 0;
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
+    if (wide == nullptr) return {argv + 1, argv + argc};
     std::vector<std::string> args;
     for (int i = 1; i < count; ++i) args.push_back(utf8FromWide(wide[i]));
     LocalFree(wide);

@@ -76,11 +76,11 @@ QString systemGbkDecode(QByteArrayView bytes) {
     const char* data = bytes.data();
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const auto code = static_cast<unsigned char>(data[i]);
+        const auto byteValue = static_cast<unsigned char>(data[i]);
         char16_t character = kReplacement;
-        if (code < 0x80) {
-            character = code;
-        } else if (IsDBCSLeadByteEx(kCodePage, code) != FALSE) {
+        if (byteValue < 0x80) {
+            character = byteValue;
+        } else if (IsDBCSLeadByteEx(kCodePage, byteValue) != FALSE) {
             // A lead byte takes its partner only when the two make a
             // character; otherwise the partner starts the next one.
             if (i + 1 < size && decodeCharacter(data + i, 2, character))

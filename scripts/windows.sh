@@ -2,9 +2,10 @@
 # Builds, tests and packages the program for 64-bit Windows on Debian 12:
 # installs what is missing (install-deps.sh --windows), builds the Windows
 # SDK once into a cache outside the clone (windows-sdk.sh), cross-builds the
-# program and its tests with MinGW-w64, makes the NSIS installer and the
-# portable .zip, runs every test under Wine on a virtual X display (the
-# installer's round trip among them) and takes a screenshot of the window.
+# program and its tests with MinGW-w64, lints the Windows files, makes the
+# NSIS installer and the portable .zip, runs every test under Wine on a
+# virtual X display (the installer's round trip among them) and takes a
+# screenshot of the window.
 #
 # Usage: scripts/windows.sh [BUILD_DIR]     (default: build-windows)
 # The packages land in BUILD_DIR: guwen-<version>-win64.exe and .zip.
@@ -25,6 +26,8 @@ cmake -S . -B "$build" -G Ninja \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_BUILD_TYPE=Release -DGUWEN_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
+# clang-tidy on the Windows files, as MinGW-w64 sees them.
+bash scripts/lint.sh "$build"
 
 rm -f "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip
 (cd "$build" && cpack)
