@@ -39,12 +39,14 @@ std::string describeLost(const LostCharacters& lost) {
            " no code page 936 form; the first is " + lost.first;
 }
 
+// The traditional mapping changes two-byte characters only, and no line
+// break belongs to one, so it takes the lines as they came and the output
+// settles their form. The other layouts go by CR LF lines.
+bool keepsLinesAsTheyCame(Layout layout) { return layout == Layout::Traditional; }
+
 std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
                                  const GbkText& separator) {
-    // The traditional mapping changes two-byte characters only, and no line
-    // break belongs to one, so it takes the lines as they came and the
-    // output settles their form. The layouts go by CR LF lines.
-    if (request.layout != Layout::Traditional) useCrLfBreaks(text);
+    if (!keepsLinesAsTheyCame(request.layout)) useCrLfBreaks(text);
     switch (request.layout) {
         case Layout::Columns: {
             ConversionOptions options;
@@ -87,14 +89,14 @@ void useLfBreaks(GbkText& text) {
 std::string encodeOutput(GbkText result, const LayoutRequest& request) {
     // Every line of the output ends with a line break, the last one too.
     // It is added after the conversion, whose output has room to spare,
-    // rather than to a result of exactly its own size. The traditional text
-    // still has its lines as they came, where a lone LF is a line break too.
-    const bool endsWithBreak = request.layout == Layout::Traditional ? result.ends_with(kLf)
-                                                                     : result.ends_with(kLineBreak);
+    // rather than to a result of exactly its own size. Where the lines are
+    // as they came, a lone LF is a line break too.
+    const bool keptLines = keepsLinesAsTheyCame(request.layout);
+    const bool endsWithBreak = keptLines ? result.ends_with(kLf) : result.ends_with(kLineBreak);
     const bool addBreak = !result.empty() && !endsWithBreak;
     if (!request.crlf) {
         useLfBreaks(result);
-    } else if (request.layout == Layout::Traditional) {
+    } else if (keptLines) {
         useCrLfBreaks(result);
     }
     std::string output =
