@@ -33,9 +33,18 @@ rm -f "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip
 (cd "$build" && cpack)
 
 # Wine needs a display for the window on its own platform plugin; the other
-# window tests run offscreen.
-xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# window tests run offscreen. Now and then (about once in ten runs of the
+# suite) a test program under Wine ends at once with exit status 1 and
+# nothing written, and passes when run again. Failed tests run once more,
+# after their output is shown; a test that fails twice stops the build.
+run_tests() {
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+}
+if ! run_tests; then
+  echo "windows: running the failed tests once more"
+  run_tests --rerun-failed
+fi
 
 bash scripts/windows-screenshot.sh "$build" "$build/screenshot-wine.png"
 

@@ -11,9 +11,11 @@ shift 2
 mkdir -p "$prefix"
 prefix=$(cd "$prefix" && pwd)
 export WINEPREFIX=$prefix
-# No Mono or Gecko prompts, no debug chatter on stderr.
+# No Mono or Gecko prompts, no debug chatter on stderr, except the loader's
+# errors: a program that cannot start (a DLL not found, say) says why rather
+# than ending in silence.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG=${WINEDEBUG:--all,err+module}
 # Wine hands only WINE-prefixed names through, without the prefix.
 IFS=: read -r -a dll_dirs <<<"$dll_path"
 winepath=""
@@ -53,4 +55,11 @@ export WINEQT_FORCE_STDERR_LOGGING=1
   fi
 ) 9>"$prefix.lock"
 
-exec wine "$@"
+# A failure names the program and its exit status, so that one which ends
+# before writing anything is still told apart from a test that failed.
+status=0
+wine "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "wine-run: ${1##*/} ended with exit status $status" >&2
+fi
+exit "$status"
