@@ -24,6 +24,7 @@ for dir in "${dll_dirs[@]}"; do
 done
 export WINEPATH=$winepath
 [ -z "${QT_QPA_PLATFORM:-}" ] || export WINEQT_QPA_PLATFORM=$QT_QPA_PLATFORM
+[ -z "${QT_SCALE_FACTOR:-}" ] || export WINEQT_SCALE_FACTOR=$QT_SCALE_FACTOR
 export WINEQT_FORCE_STDERR_LOGGING=1
 
 (

@@ -39,9 +39,18 @@ QMargins systemFrameMargins(const QWidget& window) {
         ClientToScreen(hwnd, &clientOrigin) == FALSE) {
         return handle->frameMargins();
     }
+    // On a scaled screen a side can be a fraction of a window pixel. Each
+    // pair of opposite sides is rounded as a whole, so the client size made
+    // from the outer size and the frame is off by at most one device pixel.
+    // Rounded one by one, 3-pixel borders at scale 2 would count as 2 window
+    // pixels each, 4 in all where 3 are drawn.
     const qreal ratio = window.devicePixelRatioF();
-    return {toWindowPixels(clientOrigin.x - outer.left, ratio),
-            toWindowPixels(clientOrigin.y - outer.top, ratio),
-            toWindowPixels(outer.right - (clientOrigin.x + client.right), ratio),
-            toWindowPixels(outer.bottom - (clientOrigin.y + client.bottom), ratio)};
+    const long left = clientOrigin.x - outer.left;
+    const long top = clientOrigin.y - outer.top;
+    const long right = outer.right - (clientOrigin.x + client.right);
+    const long bottom = outer.bottom - (clientOrigin.y + client.bottom);
+    const int leftSide = toWindowPixels(left, ratio);
+    const int topSide = toWindowPixels(top, ratio);
+    return {leftSide, topSide, toWindowPixels(left + right, ratio) - leftSide,
+            toWindowPixels(top + bottom, ratio) - topSide};
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <iterator>
 #include <string>
@@ -116,6 +117,28 @@ class WindowsDesktopTest : public QObject {
         const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
         const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
         QCOMPARE(outer.topLeft(), QPoint((screenWidth - 622) / 2, (screenHeight - 668) / 2));
+        QCOMPARE(window.outerWidth(), 622);
+    }
+
+    // On a scaled screen the outer window is still 622 x 668 of the window's
+    // own pixels. Windows draws the frame in whole device pixels, so a frame
+    // of an odd number of them leaves the outer size one device pixel off,
+    // never more.
+    void outerWindowScalesAsAWhole() {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal ratio = window.devicePixelRatioF();
+        const QSize outer = windowRect(window).size();
+        const QSize designed(qRound(622 * ratio), qRound(668 * ratio));
+        QVERIFY2(std::abs(outer.width() - designed.width()) <= 1 &&
+                     std::abs(outer.height() - designed.height()) <= 1,
+                 qPrintable(QStringLiteral("outer %1 x %2 at scale %3, designed %4 x %5")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(ratio)
+                                .arg(designed.width())
+                                .arg(designed.height())));
         QCOMPARE(window.outerWidth(), 622);
     }
 
