@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/column_source.h"
+#include "layout/columns_by_line.h"
 #include "layout/result_limit.h"
 #include "text/byte_blocks.h"
 
@@ -85,11 +86,12 @@ void writeFullColumns(const ColumnGrid& grid, const char* text, char* out) {
 // left, gives the text back. The result is written straight into place from
 // the prepared text in time linear in its size.
 std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
+    if (options.byLine) return convertLinesToColumns(options);
     if (options.source.empty() || options.charsPerColumn <= 0) return std::nullopt;
     if (options.charsPerColumn > kMaxColumnRows) return std::nullopt;
 
-    const PreparedSource prepared =
-        prepareColumnSource(options.source, options.traditional, options.removeSpaces);
+    const PreparedSource prepared = prepareColumnSource(
+        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation});
     const std::string_view text = prepared.view();
 
     ColumnGrid grid{};

@@ -6,18 +6,36 @@
 
 namespace guwen {
 
+// With byLine, a charsPerColumn of this value asks for columns as tall as
+// the longest line, so that every line is exactly one column.
+inline constexpr std::int32_t kAutoCharsPerColumn = 0;
+
 struct ConversionOptions {
     GbkText source;
     std::int32_t charsPerColumn = 5;
     bool traditional = false;
     bool removeSpaces = false;
     bool fullWidth = false;
+    // Brackets, quotation marks and dashes take their vertical forms, as a
+    // last step of the preparation, so after the traditional mapping and
+    // before the mapping back to half width.
+    bool verticalPunctuation = false;
+    // Every line of the source (ended by CR LF) starts a column of its own.
+    bool byLine = false;
 };
 
 // Cuts the prepared source into vertical columns of charsPerColumn characters,
 // the first column rightmost, and writes them out as charsPerColumn rows, each
-// ended by CR LF. No result for an empty source, a charsPerColumn of 0 or
-// below or above kMaxColumnRows, or a result larger than kMaxResultBytes.
+// ended by CR LF. No result for an empty source, a charsPerColumn below 0 or
+// above kMaxColumnRows, a charsPerColumn of 0 without byLine, or a result
+// larger than kMaxResultBytes.
+//
+// Without byLine the lines of the source run on, and there is one column
+// more than there are full ones. With byLine each line fills as many columns
+// as it needs, at least one (an empty line is one empty column), the last of
+// them padded with filler cells, and no other column is added; a CR LF at
+// the very end starts no line. Spaces are removed within each line, and a
+// lone CR or LF stays a one-byte character of its line, as without byLine.
 std::optional<GbkText> convertToColumns(const ConversionOptions& options);
 
 }  // namespace guwen

@@ -4,6 +4,7 @@
 
 #include "text/byte_blocks.h"
 #include "text/traditional.h"
+#include "text/vertical_forms.h"
 
 namespace guwen {
 namespace {
@@ -16,15 +17,31 @@ std::uint16_t pairInMemory(unsigned char first, unsigned char second) {
     return v;
 }
 
-}  // namespace
+// The one mapping a source pair goes through: traditional, vertical, both in
+// one table, or none.
+const PairLookup* sourcePairMapping(const ColumnSourceOptions& options) {
+    if (options.verticalPunctuation) {
+        return options.traditional ? &traditionalVerticalPairLookup() : &verticalPairLookup();
+    }
+    return options.traditional ? &traditionalPairLookup : nullptr;
+}
 
-PreparedSource prepareColumnSource(std::string_view source, bool traditional, bool removeSpaces) {
+// One pass over the source. lineEnds, where given, collects where each line
+// ends in the prepared text.
+PreparedSource prepare(std::string_view source, const ColumnSourceOptions& options,
+                       std::vector<std::uint32_t>* lineEnds) {
     // Every source byte becomes at most two bytes.
     PreparedSource out(source.size() * 2);
     const char* in = source.data();
     const std::size_t n = source.size();
     char* o = out.data();
     const std::uint16_t ideographicSpace = pairInMemory(0xA1, 0xA1);
+    const bool removeSpaces = options.removeSpaces;
+    const PairLookup* sourceMapping = sourcePairMapping(options);
+    // Full-width forms made from one-byte characters (brackets, the low
+    // line) take their vertical forms too.
+    const PairLookup* fullWidthMapping =
+        options.verticalPunctuation ? &verticalPairLookup() : nullptr;
 
     // A removed space is written and then overwritten by what follows.
     auto putPair = [&](std::uint16_t pair) {
@@ -32,9 +49,13 @@ PreparedSource prepareColumnSource(std::string_view source, bool traditional, bo
         o += (removeSpaces && pair == ideographicSpace) ? 0 : 2;
     };
     auto putSourcePair = [&](std::uint16_t pair) {
-        putPair(traditional ? traditionalPair(pair) : pair);
+        putPair(sourceMapping != nullptr ? (*sourceMapping)[pair] : pair);
+    };
+    auto putFullWidthPair = [&](std::uint16_t pair) {
+        putPair(fullWidthMapping != nullptr ? (*fullWidthMapping)[pair] : pair);
     };
 
+    std::size_t afterLastBreak = 0;
     std::size_t i = 0;
     while (i < n) {
         if (n - i >= 8 && blocks::allHigh(blocks::load8(in + i))) {
@@ -50,7 +71,11 @@ PreparedSource prepareColumnSource(std::string_view source, bool traditional, bo
             continue;
         }
         if (b == kCr && i + 1 < n && in[i + 1] == kLf) {
+            if (lineEnds != nullptr) {
+                lineEnds->push_back(static_cast<std::uint32_t>(o - out.data()));
+            }
             i += 2;
+            afterLastBreak = i;
             continue;
         }
         if (b == ' ') {
@@ -58,14 +83,34 @@ PreparedSource prepareColumnSource(std::string_view source, bool traditional, bo
         } else if (b == '~') {
             putPair(pairInMemory(0xA1, 0xAB));
         } else if (b > ' ' && b < 0x7F) {
-            putPair(pairInMemory(0xA3, static_cast<unsigned char>(b + 0x80)));
+            putFullWidthPair(pairInMemory(0xA3, static_cast<unsigned char>(b + 0x80)));
         } else {
             *o++ = static_cast<char>(b);  // control bytes stay one byte
         }
         ++i;
     }
     out.setSize(static_cast<std::size_t>(o - out.data()));
+    if (lineEnds != nullptr) {
+        // A last line follows the last CR LF when the full-width text has a
+        // unit after it: anything but a lone lead byte, which it drops.
+        const std::size_t rest = n - afterLastBreak;
+        const bool lastLine = rest > 1 || (rest == 1 && !isLeadByte(in[n - 1]));
+        if (lineEnds->empty() || lastLine) {
+            lineEnds->push_back(static_cast<std::uint32_t>(out.view().size()));
+        }
+    }
     return out;
+}
+
+}  // namespace
+
+PreparedSource prepareColumnSource(std::string_view source, ColumnSourceOptions options) {
+    return prepare(source, options, nullptr);
+}
+
+PreparedSource prepareColumnSourceLines(std::string_view source, ColumnSourceOptions options,
+                                        std::vector<std::uint32_t>& lineEnds) {
+    return prepare(source, options, &lineEnds);
 }
 
 }  // namespace guwen

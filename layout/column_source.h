@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "text/gbk_text.h"
 
@@ -13,6 +15,9 @@ namespace guwen {
 // the traditional forms and the full-width forms are two-byte units again,
 // a CR LF pair is two one-byte units, and the only unit any step drops is a
 // lead byte dangling at the very end.
+//
+// With vertical punctuation, each unit of that text is then mapped to its
+// vertical form (the mapping changes no unit boundary either).
 //
 // The bytes live in a plain buffer, not a GbkText: the buffer is sized for
 // the worst case (every byte doubled) and need not be cleared first.
@@ -28,6 +33,26 @@ class PreparedSource {
     std::size_t size_ = 0;
 };
 
-PreparedSource prepareColumnSource(std::string_view source, bool traditional, bool removeSpaces);
+struct ColumnSourceOptions {
+    bool traditional = false;
+    bool removeSpaces = false;
+    bool verticalPunctuation = false;
+};
+
+PreparedSource prepareColumnSource(std::string_view source, ColumnSourceOptions options);
+
+inline PreparedSource prepareColumnSource(std::string_view source, bool traditional,
+                                          bool removeSpaces) {
+    return prepareColumnSource(source, {traditional, removeSpaces, false});
+}
+
+// The same, and where the source's lines end: lineEnds receives the offset
+// in the prepared text at which each line ends, in order, so line k is the
+// bytes from the end of line k - 1 (or 0) to lineEnds[k]. The lines are
+// those of the full-width text split at CR LF: a CR LF at the very end
+// starts no line, and a text with no character left is one empty line. A
+// source of more than 2 GiB must not be given, as the offsets would not fit.
+PreparedSource prepareColumnSourceLines(std::string_view source, ColumnSourceOptions options,
+                                        std::vector<std::uint32_t>& lineEnds);
 
 }  // namespace guwen

@@ -1,16 +1,89 @@
 #include "testing/literal_layouts.h"
 
+#include <algorithm>
+
 #include "text/traditional.h"
+#include "text/vertical_forms.h"
 
 namespace guwen::reference {
 namespace {
 
 std::int32_t truncated(double value) { return static_cast<std::int32_t>(value); }
 
+// A line of the source: the columns it fills, at least one.
+std::int32_t columnsOfLine(std::int32_t length, std::int32_t p) {
+    std::int32_t count = truncated(static_cast<double>(length) / p / 2);
+    if (static_cast<double>(count) * p * 2 < length) ++count;
+    return count == 0 ? 1 : count;
+}
+
+// The rows of the columns, the last column first, as the column layout
+// writes them; a column ends in two spaces below its text.
+GbkText rowsOf(TextList& columns, std::int32_t p) {
+    const std::int32_t c = columns.count();
+    TextList rows(p);
+    for (std::int32_t k = c; k >= 1; --k) {
+        for (std::int32_t j = 1; j <= p; ++j) {
+            if (leftBytes(columns.at(k), 2).empty()) columns.set(k, blankText(2));
+            rows.set(j, concatText({rows.at(j), leftBytes(columns.at(k), 2)}));
+            columns.set(k, rightBytes(columns.at(k), textLength(columns.at(k)) - 2));
+        }
+    }
+    GbkText result;
+    for (std::int32_t j = 1; j <= p; ++j) result = concatText({result, rows.at(j), "\r\n"});
+    return result;
+}
+
+// Every line its own columns: the full-width text split at CR LF (no
+// characters at all is one empty line), spaces removed and vertical forms
+// taken within each line, then each line cut into columns of 2P bytes, at
+// least one. With P of 0, P is the length of the longest line.
+std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
+    if (options.charsPerColumn < 0) return std::nullopt;
+    GbkText t = options.source;
+    if (options.traditional) t = toTraditional(t);
+    t = toFullWidth(t);
+    TextList lines = splitText(t, "\r\n");
+    if (lines.count() == 0) lines = TextList(1);
+    std::int32_t p = options.charsPerColumn;
+    for (std::int32_t i = 1; i <= lines.count(); ++i) {
+        GbkText line = lines.at(i);
+        if (options.removeSpaces) line = removeAllSpaces(line);
+        if (options.verticalPunctuation) line = toVerticalForms(line);
+        lines.set(i, line);
+    }
+    if (p == 0) {
+        p = 1;
+        for (std::int32_t i = 1; i <= lines.count(); ++i) {
+            const std::int32_t length = textLength(lines.at(i));
+            p = std::max(p, length / 2 + length % 2);
+        }
+    }
+
+    std::int32_t c = 0;
+    for (std::int32_t i = 1; i <= lines.count(); ++i)
+        c += columnsOfLine(textLength(lines.at(i)), p);
+    TextList columns(c);
+    std::int32_t next = 1;
+    for (std::int32_t i = 1; i <= lines.count(); ++i) {
+        GbkText line = lines.at(i);
+        const std::int32_t count = columnsOfLine(textLength(line), p);
+        for (std::int32_t m = 1; m <= count; ++m, ++next) {
+            columns.set(next, leftBytes(line, 2 * p));
+            line = rightBytes(line, textLength(line) - textLength(columns.at(next)));
+        }
+    }
+
+    GbkText result = rowsOf(columns, p);
+    if (!options.fullWidth) result = toHalfWidth(result);
+    return result;
+}
+
 }  // namespace
 
 std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     if (options.source.empty()) return std::nullopt;
+    if (options.byLine) return convertLinesToColumns(options);
     if (options.charsPerColumn == 0) return std::nullopt;
     if (options.charsPerColumn < 0) return std::nullopt;  // the fast code's choice
 
@@ -19,6 +92,7 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     t = toFullWidth(t);
     t = removeLineBreaks(t);
     if (options.removeSpaces) t = removeAllSpaces(t);
+    if (options.verticalPunctuation) t = toVerticalForms(t);
 
     const std::int32_t length = textLength(t);
     const std::int32_t p = options.charsPerColumn;
@@ -32,17 +106,7 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
         t = rightBytes(t, textLength(t) - textLength(columns.at(i)));
     }
 
-    TextList rows(p);
-    for (std::int32_t k = c; k >= 1; --k) {
-        for (std::int32_t j = 1; j <= p; ++j) {
-            if (leftBytes(columns.at(k), 2).empty()) columns.set(k, blankText(2));
-            rows.set(j, concatText({rows.at(j), leftBytes(columns.at(k), 2)}));
-            columns.set(k, rightBytes(columns.at(k), textLength(columns.at(k)) - 2));
-        }
-    }
-
-    GbkText result;
-    for (std::int32_t j = 1; j <= p; ++j) result = concatText({result, rows.at(j), "\r\n"});
+    GbkText result = rowsOf(columns, p);
     if (!options.fullWidth) result = toHalfWidth(result);
     return result;
 }

@@ -2,7 +2,8 @@
 // Seeded random GBK-ish texts built from the bytes that steer the layouts:
 // line breaks and their halves, both kinds of space, TAB, full-width forms,
 // the stars, lead bytes 0x80 and 0xFF, characters the traditional table maps,
-// and plain Chinese characters.
+// brackets and quotation marks that have vertical forms, and plain Chinese
+// characters.
 
 #include <array>
 #include <random>
@@ -27,11 +28,11 @@ class RandomText {
 
   private:
     std::string piece() {
-        static const std::array<std::string, 22> kPieces = {
-            "\r",       "\n",       "\r\n",     " ",        "\t",       "a",
-            "~",        "\xA1\xA1", "\xA1\xEF", "\xA1\xAB", "\xB0\xD7", "\xC8\xD5",
-            "\xBC\xF2", "\xB9\xFA", "\x80",     "\xFF",     "\xB0",     "\xA1\xB0",
-            "\xA3\xC1", "\x87\xF8", "\xD3\xE0", "\x81\x8F"};
+        static const std::array<std::string, 27> kPieces = {
+            "\r",       "\n",       "\r\n",     " ",        "\t",       "a",        "~",
+            "\xA1\xA1", "\xA1\xEF", "\xA1\xAB", "\xB0\xD7", "\xC8\xD5", "\xBC\xF2", "\xB9\xFA",
+            "\x80",     "\xFF",     "\xB0",     "\xA1\xB0", "\xA3\xC1", "\x87\xF8", "\xD3\xE0",
+            "\x81\x8F", "(",        "\xA1\xB8", "\xA1\xB7", "\xA1\xAA", "\xA8\x45"};
         const int pick = uniform(0, static_cast<int>(kPieces.size()));
         if (pick == static_cast<int>(kPieces.size())) {
             // Any full-width form, edges included.

@@ -82,6 +82,87 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt}),
     testing::CaseName{});
 
+// The column layout's two further options: vertical punctuation and one
+// column (or more) per line. Off, they change nothing (the table above).
+struct ColumnOptionCase {
+    const char* name;
+    GbkText source;
+    std::int32_t perColumn;
+    bool verticalPunctuation;
+    bool byLine;
+    bool removeSpaces;
+    bool fullWidth;
+    std::optional<GbkText> expected;
+};
+
+void PrintTo(const ColumnOptionCase& c, std::ostream* out) { *out << c.name; }
+
+class ColumnOptions : public ::testing::TestWithParam<ColumnOptionCase> {};
+
+TEST_P(ColumnOptions, LaysOutRightToLeft) {
+    const ColumnOptionCase& c = GetParam();
+    ConversionOptions options;
+    options.source = c.source;
+    options.charsPerColumn = c.perColumn;
+    options.removeSpaces = c.removeSpaces;
+    options.fullWidth = c.fullWidth;
+    options.verticalPunctuation = c.verticalPunctuation;
+    options.byLine = c.byLine;
+    EXPECT_EQ(show(convertToColumns(options)), show(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConvertToColumns, ColumnOptions,
+    ::testing::Values(
+        ColumnOptionCase{"by_line_title_stands_rightmost",
+                         gbk("静夜思\r\n床前明月光\r\n疑是地上霜"), 5, false, true, false, true,
+                         gbk("疑床静\r\n是前夜\r\n地明思\r\n上月  \r\n霜光  \r\n")},
+        ColumnOptionCase{"by_line_long_line_fills_two_columns", gbk("春眠不觉晓处处\r\n闻"), 5,
+                         false, true, false, true,
+                         gbk("闻处春\r\n  处眠\r\n    不\r\n    觉\r\n    晓\r\n")},
+        ColumnOptionCase{"by_line_empty_line_is_an_empty_column", gbk("白日\r\n\r\n黄河"), 2, false,
+                         true, false, true, gbk("黄  白\r\n河  日\r\n")},
+        ColumnOptionCase{"by_line_full_column_adds_no_blank_one", gbk("白日依山尽"), 5, false, true,
+                         false, true, gbk("白\r\n日\r\n依\r\n山\r\n尽\r\n")},
+        ColumnOptionCase{"by_line_final_break_starts_no_line", gbk("白日\r\n"), 2, false, true,
+                         false, true, gbk("白\r\n日\r\n")},
+        ColumnOptionCase{"by_line_only_a_break_is_one_empty_column", "\r\n", 2, false, true, false,
+                         true, "  \r\n  \r\n"},
+        ColumnOptionCase{"by_line_auto_height_is_the_longest_line", gbk("静夜思\r\n床前明月光"),
+                         kAutoCharsPerColumn, false, true, false, true,
+                         gbk("床静\r\n前夜\r\n明思\r\n月  \r\n光  \r\n")},
+        ColumnOptionCase{"by_line_auto_height_of_empty_lines_is_one", "\r\n\r\n",
+                         kAutoCharsPerColumn, false, true, false, true, "    \r\n"},
+        ColumnOptionCase{"zero_without_by_line_no_result", gbk("春"), kAutoCharsPerColumn, true,
+                         false, false, true, std::nullopt},
+        ColumnOptionCase{"by_line_negative_no_result", gbk("春"), -1, false, true, false, true,
+                         std::nullopt},
+        ColumnOptionCase{"by_line_spaces_removed_within_lines", gbk("白 日\r\n   \r\n黄"), 2, false,
+                         true, true, true, gbk("黄  白\r\n    日\r\n")},
+        ColumnOptionCase{"by_line_half_width_letters", "ab\r\nc", 2, false, true, false, false,
+                         "ca\r\n  b\r\n"},
+        // A tab leaves its line one byte short: the line's last cell is that
+        // byte alone, and the other lines keep their grid.
+        ColumnOptionCase{"by_line_odd_line_ends_in_its_byte", gbk("白\t\r\n日"), 2, false, true,
+                         false, true, gbk("日白\r\n  \t\r\n")},
+        ColumnOptionCase{"vertical_title_brackets", gbk("《静夜思》"), kAutoCharsPerColumn, true,
+                         true, false, true, gbk("︽\r\n静\r\n夜\r\n思\r\n︾\r\n")},
+        ColumnOptionCase{"vertical_quotation_marks_take_corner_brackets", gbk("“春”‘夏’"), 3, true,
+                         true, false, true, gbk("﹁﹃\r\n夏春\r\n﹂﹄\r\n")},
+        ColumnOptionCase{"vertical_every_bracket_and_dash", gbk("（｛〔【〈「『—＿‥』」〉】〕｝）"),
+                         17, true, true, false, true,
+                         gbk("︵\r\n︷\r\n︹\r\n︻\r\n︿\r\n﹁\r\n﹃\r\n︱\r\n︳\r\n︰\r\n"
+                             "﹄\r\n﹂\r\n﹀\r\n︼\r\n︺\r\n︸\r\n︶\r\n")},
+        // One-byte brackets become full-width first and then vertical; the
+        // vertical forms have no half-width form and stay two bytes.
+        ColumnOptionCase{"vertical_one_byte_brackets_half_width", "(a)", 3, true, false, false,
+                         false, gbk("  ︵\r\n  a\r\n  ︶\r\n")},
+        ColumnOptionCase{"vertical_has_no_form_for_these", gbk("，。、：；！？…"), 8, true, true,
+                         false, true, gbk("，\r\n。\r\n、\r\n：\r\n；\r\n！\r\n？\r\n…\r\n")},
+        ColumnOptionCase{"vertical_off_keeps_brackets", gbk("《》"), 2, false, true, false, true,
+                         gbk("《\r\n》\r\n")}),
+    testing::CaseName{});
+
 struct SlantCase {
     const char* name;
     GbkText source;

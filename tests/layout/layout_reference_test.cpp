@@ -39,6 +39,28 @@ TEST(AgainstLiteralReference, ConvertToColumns) {
     }
 }
 
+// The two further options, alone and together, on texts of several lines;
+// with one column per line, P is left to the longest line now and then.
+TEST(AgainstLiteralReference, ConvertToColumnsWithOptions) {
+    RandomText random(kSeed + 5);
+    for (int round = 0; round < kRounds; ++round) {
+        ConversionOptions options;
+        options.source = random.text(30);
+        options.verticalPunctuation = random.uniform(0, 1) == 1;
+        options.byLine = random.uniform(0, 1) == 1;
+        options.charsPerColumn =
+            random.uniform(0, 4) == 0 ? random.uniform(-1, 12) : random.uniform(1, 6);
+        options.traditional = random.uniform(0, 1) == 1;
+        options.removeSpaces = random.uniform(0, 1) == 1;
+        options.fullWidth = random.uniform(0, 1) == 1;
+        ASSERT_EQ(show(convertToColumns(options)), show(reference::convertToColumns(options)))
+            << "round " << round << " source " << toHex(options.source) << " P "
+            << options.charsPerColumn << " trad " << options.traditional << " spaces "
+            << options.removeSpaces << " full " << options.fullWidth << " vertical "
+            << options.verticalPunctuation << " by line " << options.byLine;
+    }
+}
+
 TEST(AgainstLiteralReference, MakeSlantedText) {
     RandomText random(kSeed + 1);
     for (int round = 0; round < kRounds; ++round) {

@@ -1,0 +1,114 @@
+#include "layout/columns_by_line.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "layout/column_source.h"
+#include "layout/result_limit.h"
+#include "text/byte_blocks.h"
+
+namespace guwen {
+namespace {
+
+std::uint64_t ceilDiv(std::uint64_t a, std::uint64_t b) { return (a + b - 1) / b; }
+
+// Characters in the longest line, a cell cut by the line's end counting as
+// one; at least 1.
+std::uint64_t longestLine(const std::vector<std::uint32_t>& lineEnds) {
+    std::uint64_t longest = 0;
+    std::uint32_t start = 0;
+    for (const std::uint32_t end : lineEnds) {
+        longest = std::max<std::uint64_t>(longest, end - start);
+        start = end;
+    }
+    return std::max<std::uint64_t>(1, ceilDiv(longest, 2));
+}
+
+std::uint64_t columnCount(const std::vector<std::uint32_t>& lineEnds, std::uint64_t rows) {
+    std::uint64_t count = 0;
+    std::uint32_t start = 0;
+    for (const std::uint32_t end : lineEnds) {
+        count += std::max<std::uint64_t>(1, ceilDiv(end - start, 2 * rows));
+        start = end;
+    }
+    return count;
+}
+
+// Row j takes the j-th cell of every column, the last column first: two
+// bytes of the text, the one byte a line's odd end leaves, or two spaces
+// below a short column's end. A line of L bytes has max(1, ceil(L / 2P))
+// columns, each 2P bytes but its last. Rows are written one after another,
+// so the writes stream and each row reads the text once, from the back.
+// Nothing is kept per column: at one row a column is two bytes of result,
+// less than any record of it would take.
+void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds,
+               std::uint64_t rows, char* out) {
+    const std::uint64_t columnBytes = 2 * rows;
+    for (std::uint64_t row = 0; row < rows; ++row) {
+        const std::uint64_t offset = 2 * row;
+        for (std::size_t line = lineEnds.size(); line-- > 0;) {
+            const std::uint64_t start = line == 0 ? 0 : lineEnds[line - 1];
+            const std::uint64_t length = lineEnds[line] - start;
+            const std::uint64_t count = std::max<std::uint64_t>(1, ceilDiv(length, columnBytes));
+            for (std::uint64_t k = count; k-- > 0;) {
+                const std::uint64_t cell = k * columnBytes + offset;
+                if (cell + 2 <= length) {
+                    blocks::store2(out, blocks::load2(text.data() + start + cell));
+                    out += 2;
+                } else if (cell < length) {
+                    *out++ = text[start + cell];
+                } else {
+                    out[0] = ' ';
+                    out[1] = ' ';
+                    out += 2;
+                }
+            }
+        }
+        out[0] = kCr;
+        out[1] = kLf;
+        out += 2;
+    }
+}
+
+}  // namespace
+
+std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
+    if (options.source.empty() || options.charsPerColumn < 0) return std::nullopt;
+    if (options.charsPerColumn > kMaxColumnRows) return std::nullopt;
+    // Offsets into the prepared text, at most twice the source, are 32 bits.
+    if (options.source.size() > std::uint64_t{0x7FFFFFFF}) return std::nullopt;
+
+    std::vector<std::uint32_t> lineEnds;
+    const PreparedSource prepared = prepareColumnSourceLines(
+        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation},
+        lineEnds);
+    const std::string_view text = prepared.view();
+
+    const std::uint64_t rows = options.charsPerColumn == kAutoCharsPerColumn
+                                   ? longestLine(lineEnds)
+                                   : static_cast<std::uint64_t>(options.charsPerColumn);
+    if (rows > static_cast<std::uint64_t>(kMaxColumnRows)) return std::nullopt;
+
+    // P rows of C cells and CR LF, less one byte for each line of odd length,
+    // whose last cell is its one byte.
+    const std::uint64_t count = columnCount(lineEnds, rows);
+    std::uint64_t oddLines = 0;
+    std::uint32_t start = 0;
+    for (const std::uint32_t end : lineEnds) {
+        oddLines += (end - start) % 2;
+        start = end;
+    }
+    const std::uint64_t rowBytes = 2 * count + kLineBreak.size();
+    // The row count is checked first so that the product cannot overflow.
+    if (rows > kMaxResultBytes / rowBytes) return std::nullopt;
+    const std::uint64_t bytes = rows * rowBytes - oddLines;
+    if (bytes > kMaxResultBytes) return std::nullopt;
+
+    GbkText result(static_cast<std::size_t>(bytes), '\0');
+    writeRows(text, lineEnds, rows, result.data());
+    if (!options.fullWidth) toHalfWidthInPlace(result);
+    return result;
+}
+
+}  // namespace guwen
