@@ -48,10 +48,12 @@ PreparedSource prepare(std::string_view source, const ColumnSourceOptions& optio
         blocks::store2(o, pair);
         o += (removeSpaces && pair == ideographicSpace) ? 0 : 2;
     };
-    auto putSourcePair = [&](std::uint16_t pair) {
+    // The mappings are captured by value: the stores through o could
+    // otherwise alias them, and every pair would read them again.
+    auto putSourcePair = [&putPair, sourceMapping](std::uint16_t pair) {
         putPair(sourceMapping != nullptr ? (*sourceMapping)[pair] : pair);
     };
-    auto putFullWidthPair = [&](std::uint16_t pair) {
+    auto putFullWidthPair = [&putPair, fullWidthMapping](std::uint16_t pair) {
         putPair(fullWidthMapping != nullptr ? (*fullWidthMapping)[pair] : pair);
     };
 

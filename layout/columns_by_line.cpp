@@ -25,14 +25,18 @@ std::uint64_t longestLine(const std::vector<std::uint32_t>& lineEnds) {
     return std::max<std::uint64_t>(1, ceilDiv(longest, 2));
 }
 
-std::uint64_t columnCount(const std::vector<std::uint32_t>& lineEnds, std::uint64_t rows) {
-    std::uint64_t count = 0;
+// The columns each line fills, at least one.
+std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& lineEnds,
+                                          std::uint64_t rows) {
+    std::vector<std::uint32_t> columns;
+    columns.reserve(lineEnds.size());
     std::uint32_t start = 0;
     for (const std::uint32_t end : lineEnds) {
-        count += std::max<std::uint64_t>(1, ceilDiv(end - start, 2 * rows));
+        columns.push_back(
+            static_cast<std::uint32_t>(std::max<std::uint64_t>(1, ceilDiv(end - start, 2 * rows))));
         start = end;
     }
-    return count;
+    return columns;
 }
 
 // Row j takes the j-th cell of every column, the last column first: two
@@ -41,28 +45,35 @@ std::uint64_t columnCount(const std::vector<std::uint32_t>& lineEnds, std::uint6
 // columns, each 2P bytes but its last. Rows are written one after another,
 // so the writes stream and each row reads the text once, from the back.
 // Nothing is kept per column: at one row a column is two bytes of result,
-// less than any record of it would take.
+// less than any record of it would take; each line's column count is kept,
+// so no row divides again.
 void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds,
-               std::uint64_t rows, char* out) {
+               const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows, char* out) {
     const std::uint64_t columnBytes = 2 * rows;
     for (std::uint64_t row = 0; row < rows; ++row) {
         const std::uint64_t offset = 2 * row;
         for (std::size_t line = lineEnds.size(); line-- > 0;) {
             const std::uint64_t start = line == 0 ? 0 : lineEnds[line - 1];
             const std::uint64_t length = lineEnds[line] - start;
-            const std::uint64_t count = std::max<std::uint64_t>(1, ceilDiv(length, columnBytes));
-            for (std::uint64_t k = count; k-- > 0;) {
-                const std::uint64_t cell = k * columnBytes + offset;
-                if (cell + 2 <= length) {
-                    blocks::store2(out, blocks::load2(text.data() + start + cell));
-                    out += 2;
-                } else if (cell < length) {
-                    *out++ = text[start + cell];
-                } else {
-                    out[0] = ' ';
-                    out[1] = ' ';
-                    out += 2;
-                }
+            const std::uint64_t count = lineColumns[line];
+            // The line's last column may end above this row or in this
+            // cell; every other column of the line is full.
+            const std::uint64_t lastCell = (count - 1) * columnBytes + offset;
+            if (lastCell + 2 <= length) {
+                blocks::store2(out, blocks::load2(text.data() + start + lastCell));
+                out += 2;
+            } else if (lastCell < length) {
+                *out++ = text[start + lastCell];
+            } else {
+                out[0] = ' ';
+                out[1] = ' ';
+                out += 2;
+            }
+            const char* cell = text.data() + start + offset + (count - 1) * columnBytes;
+            for (std::uint64_t k = count - 1; k-- > 0;) {
+                cell -= columnBytes;
+                blocks::store2(out, blocks::load2(cell));
+                out += 2;
             }
         }
         out[0] = kCr;
@@ -92,7 +103,9 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
 
     // P rows of C cells and CR LF, less one byte for each line of odd length,
     // whose last cell is its one byte.
-    const std::uint64_t count = columnCount(lineEnds, rows);
+    const std::vector<std::uint32_t> lineColumns = columnsOfLines(lineEnds, rows);
+    std::uint64_t count = 0;
+    for (const std::uint32_t columns : lineColumns) count += columns;
     std::uint64_t oddLines = 0;
     std::uint32_t start = 0;
     for (const std::uint32_t end : lineEnds) {
@@ -106,7 +119,7 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (bytes > kMaxResultBytes) return std::nullopt;
 
     GbkText result(static_cast<std::size_t>(bytes), '\0');
-    writeRows(text, lineEnds, rows, result.data());
+    writeRows(text, lineEnds, lineColumns, rows, result.data());
     if (!options.fullWidth) toHalfWidthInPlace(result);
     return result;
 }
