@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "layout/column_conversion.h"
 #include "layout/result_limit.h"
 
 namespace guwen::cli {
@@ -25,12 +26,14 @@ std::optional<Encoding> encodingNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// A whole number from 1 to the row limit, in plain ASCII digits.
+// A whole number from 1 to the row limit, in plain ASCII digits, or "auto"
+// or nothing for columns as tall as the longest line.
 std::optional<std::int32_t> rowsFrom(std::string_view text) {
+    if (text.empty() || text == "auto") return kAutoCharsPerColumn;
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (error != std::errc() || stop != end) return std::nullopt;
     if (value < 1 || value > kMaxColumnRows) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
@@ -87,8 +90,8 @@ class Parser {
                 const auto rows = rowsFrom(*value);
                 if (!rows) {
                     return fail("characters per column must be a whole number from 1 to " +
-                                std::to_string(kMaxColumnRows) + ", not '" + std::string(*value) +
-                                "'");
+                                std::to_string(kMaxColumnRows) + " or auto, not '" +
+                                std::string(*value) + "'");
                 }
                 request.charsPerColumn = *rows;
             } else if (request.layout == Layout::Columns && name_ == "--no-traditional" && flag()) {
@@ -97,6 +100,11 @@ class Parser {
                 request.removeSpaces = true;
             } else if (request.layout == Layout::Columns && name_ == "--half-width" && flag()) {
                 request.fullWidth = false;
+            } else if (request.layout == Layout::Columns && name_ == "--vertical-punctuation" &&
+                       flag()) {
+                request.verticalPunctuation = true;
+            } else if (request.layout == Layout::Columns && name_ == "--by-line" && flag()) {
+                request.byLine = true;
             } else if (request.layout == Layout::Decorate && name_ == "--separator") {
                 const auto value = takeValue();
                 if (!value) return false;
@@ -114,6 +122,9 @@ class Parser {
             if (failed_) return false;
         }
         if (separatorChoices > 1) return fail("choose one of --separator, --arrow and --currency");
+        if (request.charsPerColumn == kAutoCharsPerColumn && !request.byLine) {
+            return fail("-n auto takes the longest line, so it needs --by-line");
+        }
         return true;
     }
 
@@ -200,11 +211,21 @@ Layouts:
   traditional              map simplified characters to traditional ones
 
 Options of columns:
-  -n, --chars-per-column=N  characters per column, 1 to 65536 (default 5)
+  -n, --chars-per-column=N  characters per column, 1 to 65536 (default 5);
+                           with --by-line also auto (or empty): as many as
+                           the longest line has, so each line is one column
       --no-traditional     keep simplified characters (default: traditional)
       --remove-spaces      delete every space before cutting the columns
+                           (with --by-line, within each line)
       --half-width         write letters, digits and punctuation in half
                            width (default: full width, two bytes each)
+      --vertical-punctuation
+                           turn brackets, quotation marks and dashes to their
+                           vertical forms: （）《》「」“”— become ︵︶︽︾﹁﹂﹃﹄︱
+                           (code page 936 has none for ，。、：；！？…)
+      --by-line            start a column at every line of the text, so a
+                           title or lines of different lengths stay columns
+                           of their own (default: the lines run on)
 
 Options of decorate:
       --arrow              the separator is "↑" (the default)
@@ -237,6 +258,8 @@ Exit status:
 
 Examples:
   guwen-layout columns -n 4 poem.txt
+
+  guwen-layout columns --by-line -n auto --vertical-punctuation poem.txt
 
   echo 白日依山尽 | guwen-layout slant
 

@@ -28,6 +28,10 @@ struct LayoutRequest {
     bool traditional = true;
     bool removeSpaces = false;
     bool fullWidth = true;
+    // Options the window keeps outside its form, off as there. With byLine,
+    // charsPerColumn may be kAutoCharsPerColumn ("-n auto").
+    bool verticalPunctuation = false;
+    bool byLine = false;
     // The decoration's separator as UTF-8; "↑" as in the window at start.
     std::string separator = "\xE2\x86\x91";
 };

@@ -10,7 +10,7 @@ _guwen_layout() {
     fi
     case $prev in
         -n | --chars-per-column)
-            mapfile -t COMPREPLY < <(compgen -W '1 2 3 4 5 6 7 8 9 10' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W '1 2 3 4 5 6 7 8 9 10 auto' -- "$cur")
             return
             ;;
         --input-encoding | --output-encoding)
@@ -26,7 +26,7 @@ _guwen_layout() {
     if [[ $cur == -* ]]; then
         local options='--input-encoding= --output-encoding= --crlf --lf --strict --help'
         case ${words[1]} in
-            columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width' ;;
+            columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width --vertical-punctuation --by-line' ;;
             decorate) options+=' --arrow --currency --separator=' ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

@@ -55,6 +55,8 @@ std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
             options.traditional = request.traditional;
             options.removeSpaces = request.removeSpaces;
             options.fullWidth = request.fullWidth;
+            options.verticalPunctuation = request.verticalPunctuation;
+            options.byLine = request.byLine;
             return convertToColumns(options);
         }
         case Layout::Slant:

@@ -1,7 +1,8 @@
 // convertToColumns byte for byte against the literal reference where that is
 // quick, and against the direct cell-by-cell version up to 512 KiB. Above the
 // size limit or the row limit there must be no result; below both there must
-// be one.
+// be one. The flags byte also turns on vertical punctuation and one column
+// per line.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
@@ -65,7 +67,37 @@ std::string describe(const guwen::ConversionOptions& o) {
     return "convertToColumns P=" + std::to_string(o.charsPerColumn) +
            " traditional=" + std::to_string(o.traditional) +
            " removeSpaces=" + std::to_string(o.removeSpaces) +
-           " fullWidth=" + std::to_string(o.fullWidth) + " source " + guwen::fuzz::hex(o.source);
+           " fullWidth=" + std::to_string(o.fullWidth) +
+           " verticalPunctuation=" + std::to_string(o.verticalPunctuation) +
+           " byLine=" + std::to_string(o.byLine) + " source " + guwen::fuzz::hex(o.source);
+}
+
+// One column per line: against the direct version, and the literal one
+// where that is quick. P of 0 takes the longest line.
+void checkByLine(const guwen::ConversionOptions& options, const std::string& what) {
+    using namespace guwen;
+    if (options.source.empty() || options.charsPerColumn < 0 ||
+        options.charsPerColumn > kMaxColumnRows) {
+        fuzz::expectSameResult(what, std::nullopt, convertToColumns(options));
+        return;
+    }
+    const std::vector<std::string> lines =
+        direct::columnLines(options.source, options.traditional, options.removeSpaces,
+                            options.verticalPunctuation);
+    const direct::LinesShape shape(lines, options.charsPerColumn);
+    const std::uint64_t bytes = shape.bytes();
+    if (shape.rows > static_cast<std::uint64_t>(kMaxColumnRows) || bytes > kMaxResultBytes) {
+        fuzz::expectSameResult(what + " is over a limit", std::nullopt, convertToColumns(options));
+        return;
+    }
+    if (bytes > kDirectBytes) return;
+
+    const std::optional<GbkText> fast = convertToColumns(options);
+    fuzz::expectSameResult(what, direct::columnsByLine(lines, shape, options.fullWidth), fast);
+    if (options.source.size() * shape.columns + bytes * (shape.columns + shape.rows) <=
+        kReferenceWork) {
+        fuzz::expectSameResult(what + " (reference)", reference::convertToColumns(options), fast);
+    }
 }
 
 }  // namespace
@@ -78,10 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.traditional = (flags & 1U) != 0;
     options.removeSpaces = (flags & 2U) != 0;
     options.fullWidth = (flags & 4U) != 0;
+    options.verticalPunctuation = (flags & 8U) != 0;
+    options.byLine = (flags & 16U) != 0;
     options.charsPerColumn = charsPerColumn(input);
     const std::size_t times = fuzz::repeatCount(input);
     options.source = fuzz::repeated(input.ConsumeRemainingBytesAsString(), times, kMaxSource);
     const std::string what = describe(options);
+    if (options.byLine) {
+        checkByLine(options, what);
+        return 0;
+    }
 
     if (options.source.empty() || options.charsPerColumn <= 0) {
         fuzz::expectSameResult(what, std::nullopt, convertToColumns(options));
@@ -91,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string prepared =
-        direct::columnSource(options.source, options.traditional, options.removeSpaces);
+        direct::columnSource(options.source, options.traditional, options.removeSpaces,
+                             options.verticalPunctuation);
     const direct::ColumnShape shape(prepared.size(), options.charsPerColumn);
     const std::uint64_t bytes = shape.bytes();
     if (bytes > kMaxResultBytes || options.charsPerColumn > kMaxColumnRows) {

@@ -49,28 +49,29 @@ std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& line
 // so no row divides again.
 void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds,
                const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows, char* out) {
-    const std::uint64_t columnBytes = 2 * rows;
-    for (std::uint64_t row = 0; row < rows; ++row) {
-        const std::uint64_t offset = 2 * row;
+    // Offsets in the text fit a size_t: the text is in memory.
+    const auto columnBytes = static_cast<std::size_t>(2 * rows);
+    for (std::size_t offset = 0; offset < columnBytes; offset += 2) {
         for (std::size_t line = lineEnds.size(); line-- > 0;) {
-            const std::uint64_t start = line == 0 ? 0 : lineEnds[line - 1];
-            const std::uint64_t length = lineEnds[line] - start;
-            const std::uint64_t count = lineColumns[line];
+            const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
+            const std::size_t length = lineEnds[line] - start;
+            const char* lineText = text.data() + start;
+            const std::size_t count = lineColumns[line];
             // The line's last column may end above this row or in this
             // cell; every other column of the line is full.
-            const std::uint64_t lastCell = (count - 1) * columnBytes + offset;
+            const std::size_t lastCell = (count - 1) * columnBytes + offset;
             if (lastCell + 2 <= length) {
-                blocks::store2(out, blocks::load2(text.data() + start + lastCell));
+                blocks::store2(out, blocks::load2(lineText + lastCell));
                 out += 2;
             } else if (lastCell < length) {
-                *out++ = text[start + lastCell];
+                *out++ = lineText[lastCell];
             } else {
                 out[0] = ' ';
                 out[1] = ' ';
                 out += 2;
             }
-            const char* cell = text.data() + start + offset + (count - 1) * columnBytes;
-            for (std::uint64_t k = count - 1; k-- > 0;) {
+            const char* cell = lineText + lastCell;
+            for (std::size_t k = count - 1; k-- > 0;) {
                 cell -= columnBytes;
                 blocks::store2(out, blocks::load2(cell));
                 out += 2;

@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "testing/plain_text.h"
 
 namespace guwen::direct {
 
 // The prepared text of the column layout, step by step.
-inline std::string columnSource(std::string_view source, bool traditional, bool removeSpaces) {
+inline std::string columnSource(std::string_view source, bool traditional, bool removeSpaces,
+                                bool vertical = false) {
     std::string text = traditional ? plain::traditional(source) : std::string(source);
     text = plain::removeLineBreaks(plain::fullWidth(text));
-    return removeSpaces ? plain::removeSpaces(text) : text;
+    if (removeSpaces) text = plain::removeSpaces(text);
+    return vertical ? plain::verticalForms(text) : text;
 }
 
 // L bytes cut into columns of 2P bytes, one column more than are full.
@@ -47,6 +50,64 @@ inline std::string columns(std::string_view text, std::int32_t p, bool fullWidth
                 out.put("  ");
             } else {
                 out.put(text.substr(cell, std::min<std::size_t>(2, text.size() - cell)));
+            }
+        }
+        out.put("\r\n");
+    }
+    std::string bytes = out.take();
+    return fullWidth ? bytes : plain::halfWidth(bytes);
+}
+
+// With one column per line: the full-width text's lines (none at all is one
+// empty line), each prepared on its own.
+inline std::vector<std::string> columnLines(std::string_view source, bool traditional,
+                                            bool removeSpaces, bool vertical) {
+    std::string text = traditional ? plain::traditional(source) : std::string(source);
+    std::vector<std::string> lines = plain::split(plain::fullWidth(text), "\r\n");
+    if (lines.empty()) lines.emplace_back();
+    for (std::string& line : lines) {
+        if (removeSpaces) line = plain::removeSpaces(line);
+        if (vertical) line = plain::verticalForms(line);
+    }
+    return lines;
+}
+
+// Each line of L bytes fills max(1, ceil(L / 2P)) columns; P of 0 is the
+// longest line's characters.
+struct LinesShape {
+    std::uint64_t rows = 0;
+    std::uint64_t columns = 0;
+    std::uint64_t oddLines = 0;
+
+    LinesShape(const std::vector<std::string>& lines, std::int32_t p) {
+        rows = static_cast<std::uint64_t>(p);
+        if (p == 0) {
+            rows = 1;
+            for (const std::string& line : lines) rows = std::max<std::uint64_t>(rows, (line.size() + 1) / 2);
+        }
+        for (const std::string& line : lines) {
+            columns += std::max<std::uint64_t>(1, (line.size() + 2 * rows - 1) / (2 * rows));
+            oddLines += line.size() % 2;
+        }
+    }
+    [[nodiscard]] std::uint64_t bytes() const { return rows * (2 * columns + 2) - oddLines; }
+};
+
+inline std::string columnsByLine(const std::vector<std::string>& lines, const LinesShape& shape,
+                                 bool fullWidth) {
+    plain::Output out(shape.bytes());
+    for (std::uint64_t row = 0; row < shape.rows; ++row) {
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            const std::string_view line = lines[i];
+            const std::uint64_t count =
+                std::max<std::uint64_t>(1, (line.size() + 2 * shape.rows - 1) / (2 * shape.rows));
+            for (std::uint64_t k = count; k-- > 0;) {
+                const std::uint64_t cell = k * 2 * shape.rows + 2 * row;
+                if (cell >= line.size()) {
+                    out.put("  ");
+                } else {
+                    out.put(line.substr(cell, std::min<std::size_t>(2, line.size() - cell)));
+                }
             }
         }
         out.put("\r\n");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "text/traditional.h"
+#include "text/vertical_forms.h"
 
 namespace guwen::plain {
 
@@ -233,6 +234,30 @@ inline std::string traditional(std::string_view text) {
         } else {
             out.put(b, t);
         }
+        i += 2;
+    }
+    return out.take();
+}
+
+// Each unit looked up in the vertical forms' rows one by one.
+inline std::string verticalForms(std::string_view text) {
+    const unsigned char* p = bytesOf(text);
+    const std::size_t n = text.size();
+    Output out(n);
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned b = p[i];
+        if (b < 0x80 || i + 1 == n) {
+            out.put(b);
+            ++i;
+            continue;
+        }
+        const unsigned code = b << 8U | p[i + 1];
+        unsigned target = code;
+        for (const VerticalForm& form : verticalFormTable()) {
+            if (form.source == code) target = form.target;
+        }
+        out.put(target >> 8U, target & 0xFFU);
         i += 2;
     }
     return out.take();

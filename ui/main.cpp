@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <exception>
 #include <memory>
 
 #include "codepage/gbk_codec.h"
+#include "ui/column_extras_settings.h"
 #include "ui/main_window.h"
 #include "ui/window_commands.h"
 
@@ -23,6 +25,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // The Wayland app id, which must match the desktop entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(GUWEN_APP_ID));
+    // Where the settings live: ~/.config/tavrin/guwen.conf on Linux,
+    // HKEY_CURRENT_USER\Software\tavrin\guwen on Windows.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("guwen"));
+    QSettings settings;
 
     if (!gbkCodecAvailable()) {
         return refuseToStart(QStringLiteral("此系统的 Qt 不支持 GBK 编码，无法显示中文文本。"));
@@ -32,6 +39,7 @@ int main(int argc, char* argv[]) {
     try {
         window = std::make_unique<MainWindow>();
         bindWindowCommands(*window);
+        rememberColumnExtras(window->columnExtras(), settings);
     } catch (const std::exception&) {
         return refuseToStart(QStringLiteral("无法创建主窗口。"));
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ui/cell_font.h"
+#include "ui/column_extras.h"
 #include "ui/control_kinds.h"
 #include "ui/focus_line_edit.h"
 #include "ui/focus_ring.h"
@@ -82,6 +83,7 @@ void MainWindow::buildControls() {
         if (takesFocus(entry.kind)) focusStops.append(control);
     }
     form_ = WindowForm::fromControls(controls);
+    columnExtras_ = new ColumnExtras(form_.convert, form_.result, this);
 
     showJpegPicture(form_.painting, u":/assets/painting.jpg"_s, PictureFit::NaturalSize);
     showJpegPicture(form_.badge, u":/assets/badge.jpg"_s, PictureFit::Stretched);

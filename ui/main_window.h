@@ -11,12 +11,16 @@
 
 #include "ui/window_form.h"
 
+class ColumnExtras;
+
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     [[nodiscard]] const WindowForm& form() const { return form_; }
+    // The column layout's options that are not on the form.
+    [[nodiscard]] const ColumnExtras& columnExtras() const { return *columnExtras_; }
 
     // Width with the window manager's frame; 622 at start.
     [[nodiscard]] int outerWidth() const;
@@ -44,6 +48,7 @@ class MainWindow : public QWidget {
     void keepStartPlace();
 
     WindowForm form_;
+    ColumnExtras* columnExtras_ = nullptr;
     QSize outerSize_;
     QMargins appliedFrame_;
     QWidget* edgeCover_ = nullptr;

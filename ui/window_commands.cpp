@@ -1,6 +1,7 @@
 #include "ui/window_commands.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "layout/separators.h"
 #include "layout/slanted_text.h"
 #include "ui/clipboard.h"
+#include "ui/column_extras.h"
 #include "ui/control_text.h"
 #include "ui/exclusive_radio_button.h"
 #include "ui/focus_line_edit.h"
@@ -25,13 +27,15 @@ constexpr int kWideWidth = 540;
 
 }  // namespace
 
-void runColumnConversion(const WindowForm& form) {
+void runColumnConversion(const WindowForm& form, const ColumnExtras& extras) {
     guwen::ConversionOptions options;
     options.source = readBoxText(form.source);
     options.charsPerColumn = guwen::parseInteger(readBoxText(form.charsPerColumn));
     options.traditional = form.traditional->isChecked();
     options.removeSpaces = form.removeSpaces->isChecked();
     options.fullWidth = form.fullWidth->isChecked();
+    options.verticalPunctuation = extras.verticalPunctuation()->isChecked();
+    options.byLine = extras.byLine()->isChecked();
     if (const auto result = guwen::convertToColumns(options)) writeBoxText(form.result, *result);
 }
 
@@ -86,7 +90,8 @@ void bindWindowCommands(MainWindow& window) {
     const auto formCommand = [](void (*command)(const WindowForm&)) {
         return [command](MainWindow& win) { command(win.form()); };
     };
-    onClick(form.convert, formCommand(runColumnConversion));
+    onClick(form.convert,
+            [](MainWindow& win) { runColumnConversion(win.form(), win.columnExtras()); });
     onClick(form.slant, formCommand(runSlantedText));
     onClick(form.customChoice, formCommand(enableCustomSeparator));
     onClick(form.narrow, narrowWindow);

@@ -9,13 +9,14 @@
 
 #include "text/gbk_text.h"
 
+class ColumnExtras;
 class MainWindow;
 struct WindowForm;
 
 // "古文转换": the column layout of the source box into the result box, with
-// the characters per column and the three check boxes. No result leaves the
-// result box as it was.
-void runColumnConversion(const WindowForm& form);
+// the characters per column, the three check boxes and the two options of
+// the context menus. No result leaves the result box as it was.
+void runColumnConversion(const WindowForm& form, const ColumnExtras& extras);
 
 // "生成斜字": the slanted layout of the source box into the result box.
 void runSlantedText(const WindowForm& form);

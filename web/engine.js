@@ -32,7 +32,8 @@ function wrapGuwenEngine(module) {
                 takeResult(module._guwenConvertToColumns(
                     pointer, source.length, options.charsPerColumn | 0,
                     options.traditional ? 1 : 0, options.removeSpaces ? 1 : 0,
-                    options.fullWidth ? 1 : 0)));
+                    options.fullWidth ? 1 : 0, options.verticalPunctuation ? 1 : 0,
+                    options.byLine ? 1 : 0)));
         },
         makeSlantedText(source) {
             return withBytes([source], ([pointer]) =>

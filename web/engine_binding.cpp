@@ -40,13 +40,16 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE std::int32_t guwenConvertToColumns(
     const char* source, std::int32_t sourceLength, std::int32_t charsPerColumn,
-    std::int32_t traditional, std::int32_t removeSpaces, std::int32_t fullWidth) {
+    std::int32_t traditional, std::int32_t removeSpaces, std::int32_t fullWidth,
+    std::int32_t verticalPunctuation, std::int32_t byLine) {
     guwen::ConversionOptions options;
     options.source = guwen::GbkText(bytesAt(source, sourceLength));
     options.charsPerColumn = charsPerColumn;
     options.traditional = traditional != 0;
     options.removeSpaces = removeSpaces != 0;
     options.fullWidth = fullWidth != 0;
+    options.verticalPunctuation = verticalPunctuation != 0;
+    options.byLine = byLine != 0;
     return keep(guwen::convertToColumns(options));
 }
 

@@ -21,6 +21,8 @@
         removeSpaces: byId('选择框1'),
         fullWidth: byId('选择框2'),
         traditional: byId('选择框3'),
+        verticalPunctuation: byId('竖排标点'),
+        byLine: byId('按行分列'),
         arrowSeparator: byId('单选框1'),
         currencySeparator: byId('单选框2'),
         customChoice: byId('单选框3'),
@@ -53,6 +55,8 @@
                     traditional: form.traditional.checked,
                     removeSpaces: form.removeSpaces.checked,
                     fullWidth: form.fullWidth.checked,
+                    verticalPunctuation: form.verticalPunctuation.checked,
+                    byLine: form.byLine.checked,
                 });
                 if (result) writeBox(form.result, result);
             },
@@ -116,6 +120,35 @@
         });
     }
 
+    // The two options beyond the window's form are remembered in the
+    // browser; where it keeps nothing (a private window, storage turned
+    // off), they start unchecked each time. With one column per line an
+    // empty characters-per-column (or "auto") takes the longest line, which
+    // the box's placeholder says.
+    function rememberExtraOptions() {
+        const keys = { verticalPunctuation: 'guwen.verticalPunctuation', byLine: 'guwen.byLine' };
+        const showAuto = () => {
+            form.charsPerColumn.placeholder = form.byLine.checked ? 'auto' : '';
+        };
+        for (const [name, key] of Object.entries(keys)) {
+            try {
+                form[name].checked = globalThis.localStorage.getItem(key) === 'true';
+            } catch (error) {
+                form[name].checked = false;
+            }
+            form[name].addEventListener('change', () => {
+                try {
+                    globalThis.localStorage.setItem(key, String(form[name].checked));
+                } catch (error) {
+                    // Not remembered, but in force for this visit.
+                }
+                showAuto();
+            });
+        }
+        showAuto();
+    }
+
+    rememberExtraOptions();
     form.customChoice.addEventListener('click', enableCustomSeparator);
     form.customSeparator.addEventListener('focus', selectCustomSeparator);
     form.paste.addEventListener('click', pasteSource);

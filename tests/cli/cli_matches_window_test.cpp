@@ -11,6 +11,7 @@
 
 #include "tests/cli/platform_line_break.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/column_extras.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -52,6 +53,7 @@ class CliMatchesWindowTest : public QObject {
     static QList<std::pair<QByteArray, QString>> sourceTexts() {
         return {
             {"poem", QStringLiteral("白日依山尽黄河入海流")},
+            {"title and brackets", QStringLiteral("《静夜思》\n“床前”明月光——（李白）{a_b}")},
             {"lines", QStringLiteral("白日依山尽\n黄河入海流\n欲穷千里目")},
             {"letters spaces and punctuation", QStringLiteral("Hello, 世界! a b  c，。")},
             {"empty line and outside the code page", QStringLiteral("春眠😀不觉晓\n\n处处闻啼鸟ก")},
@@ -102,6 +104,44 @@ class CliMatchesWindowTest : public QObject {
         QStringList args = {QStringLiteral("columns"), QStringLiteral("-n"), perColumn};
         if (!traditional) args << QStringLiteral("--no-traditional");
         if (removeSpaces) args << QStringLiteral("--remove-spaces");
+        if (!fullWidth) args << QStringLiteral("--half-width");
+        QCOMPARE(runProgram(args, source + u'\n'), asProgramOutput(result()));
+    }
+
+    // The options beyond the form: the window's context menu items against
+    // the program's flags, "auto" in both.
+    void columnOptions_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("perColumn");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("byLine");
+        QTest::addColumn<bool>("fullWidth");
+        for (const auto& [name, text] : sourceTexts()) {
+            QTest::addRow("%s, vertical punctuation", name.constData())
+                << text << "5" << true << false << true;
+            QTest::addRow("%s, by line", name.constData()) << text << "4" << false << true << true;
+            QTest::addRow("%s, by line, auto, half width", name.constData())
+                << text << "auto" << true << true << false;
+        }
+    }
+    void columnOptions() {
+        QFETCH(QString, source);
+        QFETCH(QString, perColumn);
+        QFETCH(bool, vertical);
+        QFETCH(bool, byLine);
+        QFETCH(bool, fullWidth);
+
+        form().source->setPlainText(source);
+        form().charsPerColumn->clear();
+        QTest::keyClicks(form().charsPerColumn, perColumn);
+        setChecked(form().fullWidth, fullWidth);
+        window_->columnExtras().verticalPunctuation()->setChecked(vertical);
+        window_->columnExtras().byLine()->setChecked(byLine);
+        QTest::mouseClick(form().convert, Qt::LeftButton);
+
+        QStringList args = {QStringLiteral("columns"), QStringLiteral("-n"), perColumn};
+        if (vertical) args << QStringLiteral("--vertical-punctuation");
+        if (byLine) args << QStringLiteral("--by-line");
         if (!fullWidth) args << QStringLiteral("--half-width");
         QCOMPARE(runProgram(args, source + u'\n'), asProgramOutput(result()));
     }

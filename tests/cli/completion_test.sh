@@ -53,6 +53,10 @@ expect '' 'guwen-layout slant --half'
 expect 'gbk utf-8 ' 'guwen-layout columns --input-encoding='
 expect 'gbk ' 'guwen-layout traditional --output-encoding g'
 expect '1 10 ' 'guwen-layout columns -n 1'
+expect 'auto ' 'guwen-layout columns -n a'
+expect '--vertical-punctuation ' 'guwen-layout columns --v'
+expect '--by-line ' 'guwen-layout columns --b'
+expect '' 'guwen-layout slant --by'
 expect '--chars-per-column= ' 'guwen-layout columns --chars' 
 
 if [ "$failures" -ne 0 ]; then

@@ -13,6 +13,7 @@
 // two.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <string>
 
 #include "codepage/gbk_codec.h"
+#include "ui/column_extras.h"
 #include "ui/control_text.h"
 #include "ui/exclusive_radio_button.h"
 #include "ui/focus_line_edit.h"
@@ -134,6 +136,15 @@ QJsonObject runCase(const QJsonObject& input) {
     for (const auto& check : checks) {
         const QString key = QString::fromUtf8(check.key);
         if (input.contains(key)) setChecked(check.box, input.value(key).toBool());
+    }
+    // The options of the context menus.
+    const struct {
+        const char* key;
+        QAction* item;
+    } items[] = {{"verticalPunctuation", window.columnExtras().verticalPunctuation()},
+                 {"byLine", window.columnExtras().byLine()}};
+    for (const auto& option : items) {
+        option.item->setChecked(input.value(QString::fromUtf8(option.key)).toBool());
     }
     const QString separator = input.value(QStringLiteral("separator")).toString();
     if (separator == QStringLiteral("currency")) form.currencySeparator->click();

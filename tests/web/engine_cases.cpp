@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
         guwen::ConversionOptions options;
         options.source = input;
         options.charsPerColumn = random.uniform(-2, 12);
-        const int flags = random.uniform(0, 7);
+        const int flags = random.uniform(0, 31);
         options.traditional = (flags & 1) != 0;
         options.removeSpaces = (flags & 2) != 0;
         options.fullWidth = (flags & 4) != 0;
+        options.verticalPunctuation = (flags & 8) != 0;
+        options.byLine = (flags & 16) != 0;
         const std::string separator = random.text(3);
 
         std::optional<std::string> result;

@@ -42,6 +42,8 @@ loadGuwenEngine(createGuwenEngine).then((engine) => {
                 traditional: (c.flags & 1) !== 0,
                 removeSpaces: (c.flags & 2) !== 0,
                 fullWidth: (c.flags & 4) !== 0,
+                verticalPunctuation: (c.flags & 8) !== 0,
+                byLine: (c.flags & 16) !== 0,
             });
         } else if (c.layout === 1) {
             actual = engine.makeSlantedText(c.input);

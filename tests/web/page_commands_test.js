@@ -14,7 +14,8 @@ async function runCase(page, input) {
     if ('source' in input) await page.fill('#编辑框1', input.source);
     if ('result' in input) await page.fill('#编辑框2', input.result);
     if ('perColumn' in input) await page.fill('#编辑框3', input.perColumn);
-    for (const [key, id] of [['traditional', '选择框3'], ['removeSpaces', '选择框1'], ['fullWidth', '选择框2']]) {
+    for (const [key, id] of [['traditional', '选择框3'], ['removeSpaces', '选择框1'], ['fullWidth', '选择框2'],
+        ['verticalPunctuation', '竖排标点'], ['byLine', '按行分列']]) {
         if (key in input) await page.setChecked(`#${id}`, input[key]);
     }
     if (input.separator === 'currency') await page.click('#单选框2');
@@ -31,7 +32,10 @@ async function runCase(page, input) {
     });
 }
 
+// The options beyond the form are remembered in the browser; every case
+// starts from the start state, as the window's oracle does.
 async function freshPage(session) {
+    await session.page.evaluate(() => localStorage.clear());
     await session.page.reload();
     await session.page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
 }
@@ -99,6 +103,29 @@ runChecks({
         assert.equal(await page.isEnabled('#编辑框4'), true, 'the custom box stays enabled');
         await page.click('#美化');
         assert.equal(await page.inputValue('#编辑框2'), '↑白↑\n');
+        await session.close();
+    },
+
+    async 'the options beyond the form start off, are set apart and are remembered'() {
+        const session = await openPage();
+        const { page } = session;
+        const state = () => page.evaluate(() => ({
+            checked: ['竖排标点', '按行分列'].map((id) => document.getElementById(id).checked),
+            legend: document.querySelector('.extras legend').textContent,
+            insideExtras: ['竖排标点', '按行分列'].map((id) => document.getElementById(id).closest('.extras') !== null),
+            placeholder: document.getElementById('编辑框3').placeholder,
+        }));
+        assert.deepEqual(await state(), { checked: [false, false], legend: '竖排选项', insideExtras: [true, true], placeholder: '' });
+        await page.check('#按行分列');
+        assert.equal((await state()).placeholder, 'auto');
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        assert.deepEqual((await state()).checked, [false, true]);
+        assert.equal((await state()).placeholder, 'auto');
+        await page.fill('#编辑框1', '静夜思\n床前明月光');
+        await page.fill('#编辑框3', '');
+        await page.click('#转换');
+        assert.equal(await page.inputValue('#编辑框2'), '床靜\n前夜\n明思\n月  \n光  \n');
         await session.close();
     },
 
