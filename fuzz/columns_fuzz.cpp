@@ -81,9 +81,8 @@ void checkByLine(const guwen::ConversionOptions& options, const std::string& wha
         fuzz::expectSameResult(what, std::nullopt, convertToColumns(options));
         return;
     }
-    const std::vector<std::string> lines =
-        direct::columnLines(options.source, options.traditional, options.removeSpaces,
-                            options.verticalPunctuation);
+    const std::vector<std::string> lines = direct::columnLines(
+        options.source, options.traditional, options.removeSpaces, options.verticalPunctuation);
     const direct::LinesShape shape(lines, options.charsPerColumn);
     const std::uint64_t bytes = shape.bytes();
     if (shape.rows > static_cast<std::uint64_t>(kMaxColumnRows) || bytes > kMaxResultBytes) {
@@ -128,9 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const std::string prepared =
-        direct::columnSource(options.source, options.traditional, options.removeSpaces,
-                             options.verticalPunctuation);
+    const std::string prepared = direct::columnSource(
+        options.source, options.traditional, options.removeSpaces, options.verticalPunctuation);
     const direct::ColumnShape shape(prepared.size(), options.charsPerColumn);
     const std::uint64_t bytes = shape.bytes();
     if (bytes > kMaxResultBytes || options.charsPerColumn > kMaxColumnRows) {

@@ -83,7 +83,8 @@ struct LinesShape {
         rows = static_cast<std::uint64_t>(p);
         if (p == 0) {
             rows = 1;
-            for (const std::string& line : lines) rows = std::max<std::uint64_t>(rows, (line.size() + 1) / 2);
+            for (const std::string& line : lines)
+                rows = std::max<std::uint64_t>(rows, (line.size() + 1) / 2);
         }
         for (const std::string& line : lines) {
             columns += std::max<std::uint64_t>(1, (line.size() + 2 * rows - 1) / (2 * rows));

@@ -88,25 +88,24 @@ class ColumnExtrasTest : public QObject {
     void resultBoxMenuKeepsQtsEntriesAndAddsBoth() {
         withContextMenu(window_->form().result->viewport(), [](QMenu* menu) {
             QVERIFY(menu->actions().size() > 4);  // undo, copy, select all …
-            QCOMPARE(checkItems(menu), (QStringList{QStringLiteral("竖排标点"),
-                                                    QStringLiteral("按行分列")}));
+            QCOMPARE(checkItems(menu),
+                     (QStringList{QStringLiteral("竖排标点"), QStringLiteral("按行分列")}));
             QVERIFY(menu->actions().at(0)->text() != QStringLiteral("竖排标点"));
         });
     }
 
     void convertButtonMenuHoldsBoth() {
         withContextMenu(window_->form().convert, [](QMenu* menu) {
-            QCOMPARE(checkItems(menu), (QStringList{QStringLiteral("竖排标点"),
-                                                    QStringLiteral("按行分列")}));
+            QCOMPARE(checkItems(menu),
+                     (QStringList{QStringLiteral("竖排标点"), QStringLiteral("按行分列")}));
         });
     }
 
     // Checked in the menu, the option is in force for the next conversion,
     // and the button's tooltip says it is on; unchecked, all is as before.
     void checkedItemsReachTheConversion() {
-        withContextMenu(window_->form().convert, [](QMenu* menu) {
-            item(menu, QStringLiteral("按行分列"))->trigger();
-        });
+        withContextMenu(window_->form().convert,
+                        [](QMenu* menu) { item(menu, QStringLiteral("按行分列"))->trigger(); });
         QCOMPARE(window_->form().convert->toolTip(), QStringLiteral("已开启：按行分列"));
         QCOMPARE(convert(kPoemWithTitle, QStringLiteral("5")),
                  QStringLiteral("疑床静\n是前夜\n地明思\n上月  \n霜光  \n"));
@@ -117,9 +116,8 @@ class ColumnExtrasTest : public QObject {
         QCOMPARE(convert(QStringLiteral("静夜\n床前明"), QStringLiteral("auto")),
                  QStringLiteral("床静\n前夜\n明  \n"));
 
-        withContextMenu(window_->form().result->viewport(), [](QMenu* menu) {
-            item(menu, QStringLiteral("竖排标点"))->trigger();
-        });
+        withContextMenu(window_->form().result->viewport(),
+                        [](QMenu* menu) { item(menu, QStringLiteral("竖排标点"))->trigger(); });
         QCOMPARE(window_->form().convert->toolTip(), QStringLiteral("已开启：竖排标点、按行分列"));
         QCOMPARE(convert(QStringLiteral("《静夜思》\n床前明月光"), QString()),
                  QStringLiteral("床︽\n前静\n明夜\n月思\n光︾\n"));
