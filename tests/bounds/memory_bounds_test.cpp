@@ -76,6 +76,16 @@ Run columns(GbkText source, std::int32_t charsPerColumn) {
     };
 }
 
+Run columnsByLine(GbkText source, std::int32_t charsPerColumn) {
+    return [source = std::move(source), charsPerColumn] {
+        ConversionOptions options;
+        options.source = source;
+        options.charsPerColumn = charsPerColumn;
+        options.byLine = true;
+        return sizeOf(convertToColumns(options));
+    };
+}
+
 Run decorated(GbkText text, GbkText separator, int presses) {
     return [text = std::move(text), separator = std::move(separator), presses]() mutable {
         for (int press = 0; press < presses; ++press) {
@@ -105,6 +115,15 @@ const HostileCase kCases[] = {
     {"ColumnsWithTheMostRowsOnOneMiB",
      [] { return columns(repeated(gbk("春"), kMiB / 2), kMaxColumnRows); },
      std::size_t{65536} * (2 * 9 + 2)},
+    // By line, what is kept per line (where it ends, how many columns it
+    // fills) stays within the budget even when every line is empty: eight
+    // million empty columns in one row.
+    {"ColumnsByLineOfSixteenMiBOfLineBreaks",
+     [] { return columnsByLine(repeated("\r\n", 8 * kMiB), 1); }, std::size_t{16 * kMiB + 2}},
+    // Columns as tall as the one line would be half a million rows.
+    {"ColumnsByLineAutoOnOneMiBInOneLine",
+     [] { return columnsByLine(repeated(gbk("春"), kMiB / 2), kAutoCharsPerColumn); },
+     std::nullopt},
     {"ThirtyRepeatedDecorations",
      [] { return decorated(gbk("白日依山尽\r\n黄河入海流\r\n"), gbk("↑"), 30); }, std::nullopt},
     {"ThousandCharacterSeparatorOnHundredThousandLines",
