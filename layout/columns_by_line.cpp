@@ -25,61 +25,106 @@ std::uint64_t longestLine(const std::vector<std::uint32_t>& lineEnds) {
     return std::max<std::uint64_t>(1, ceilDiv(longest, 2));
 }
 
-// The columns each line fills, at least one.
+// The columns each line fills, at least one. A text of short lines has a
+// line every few dozen bytes, and an integer division for each would cost
+// as much as copying the line: the quotient is estimated by a multiplication
+// and then made exact.
 std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& lineEnds,
                                           std::uint64_t rows) {
+    const std::uint64_t columnBytes = 2 * rows;
+    const double perByte = 1.0 / static_cast<double>(columnBytes);
     std::vector<std::uint32_t> columns;
     columns.reserve(lineEnds.size());
     std::uint32_t start = 0;
     for (const std::uint32_t end : lineEnds) {
-        columns.push_back(
-            static_cast<std::uint32_t>(std::max<std::uint64_t>(1, ceilDiv(end - start, 2 * rows))));
+        const std::uint64_t length = end - start;
+        auto count = static_cast<std::uint64_t>(static_cast<double>(length) * perByte);
+        while (count * columnBytes < length) ++count;
+        while (count > 1 && (count - 1) * columnBytes >= length) --count;
+        columns.push_back(static_cast<std::uint32_t>(std::max<std::uint64_t>(1, count)));
         start = end;
     }
     return columns;
 }
 
+// Where each row starts in the result: every row holds 2C bytes of cells
+// and CR LF, less one byte for each line of odd length whose last cell, its
+// one lone byte, falls in that row.
+std::vector<char*> rowStarts(const std::vector<std::uint32_t>& lineEnds,
+                             const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows,
+                             std::uint64_t columns, char* out) {
+    std::vector<std::uint32_t> shortBy(static_cast<std::size_t>(rows), 0);
+    std::uint32_t start = 0;
+    for (std::size_t line = 0; line < lineEnds.size(); ++line) {
+        const std::uint64_t length = lineEnds[line] - start;
+        if (length % 2 == 1) {
+            const std::uint64_t inLastColumn = length - (lineColumns[line] - 1) * 2 * rows;
+            ++shortBy[static_cast<std::size_t>(inLastColumn / 2)];
+        }
+        start = lineEnds[line];
+    }
+    std::vector<char*> starts(static_cast<std::size_t>(rows));
+    for (std::size_t row = 0; row < starts.size(); ++row) {
+        starts[row] = out;
+        out += 2 * columns + kLineBreak.size() - shortBy[row];
+    }
+    return starts;
+}
+
 // Row j takes the j-th cell of every column, the last column first: two
 // bytes of the text, the one byte a line's odd end leaves, or two spaces
 // below a short column's end. A line of L bytes has max(1, ceil(L / 2P))
-// columns, each 2P bytes but its last. Rows are written one after another,
-// so the writes stream and each row reads the text once, from the back.
-// Nothing is kept per column: at one row a column is two bytes of result,
-// less than any record of it would take; each line's column count is kept,
-// so no row divides again.
+// columns, each 2P bytes but its last.
+//
+// The lines are taken in blocks from the last one, whose columns stand
+// leftmost, and each block is written into every row at that row's cursor:
+// a block's text is read once per row but stays in the cache, and the
+// writes advance through every row together. Nothing is kept per column:
+// at one row a column is two bytes of result, less than any record of it
+// would take.
 void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds,
-               const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows, char* out) {
+               const std::vector<std::uint32_t>& lineColumns, std::vector<char*> cursors) {
     // Offsets in the text fit a size_t: the text is in memory.
-    const auto columnBytes = static_cast<std::size_t>(2 * rows);
-    for (std::size_t offset = 0; offset < columnBytes; offset += 2) {
-        for (std::size_t line = lineEnds.size(); line-- > 0;) {
-            const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
-            const std::size_t length = lineEnds[line] - start;
-            const char* lineText = text.data() + start;
-            const std::size_t count = lineColumns[line];
-            // The line's last column may end above this row or in this
-            // cell; every other column of the line is full.
-            const std::size_t lastCell = (count - 1) * columnBytes + offset;
-            if (lastCell + 2 <= length) {
-                blocks::store2(out, blocks::load2(lineText + lastCell));
-                out += 2;
-            } else if (lastCell < length) {
-                *out++ = lineText[lastCell];
-            } else {
-                out[0] = ' ';
-                out[1] = ' ';
-                out += 2;
+    const std::size_t columnBytes = 2 * cursors.size();
+    constexpr std::size_t kBlockBytes = 16384;
+    std::size_t blockEnd = lineEnds.size();  // one past the block's last line
+    while (blockEnd > 0) {
+        std::size_t blockStart = blockEnd - 1;
+        const std::size_t endOffset = lineEnds[blockEnd - 1];
+        while (blockStart > 0 && endOffset - lineEnds[blockStart - 1] < kBlockBytes) --blockStart;
+        for (std::size_t row = 0; row < cursors.size(); ++row) {
+            char* out = cursors[row];
+            const std::size_t offset = 2 * row;
+            for (std::size_t line = blockEnd; line-- > blockStart;) {
+                const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
+                const std::size_t length = lineEnds[line] - start;
+                const char* lineText = text.data() + start;
+                // The line's last column may end above this row or in this
+                // cell; every other column of the line is full.
+                const std::size_t lastCell = (lineColumns[line] - 1) * columnBytes + offset;
+                if (lastCell + 2 <= length) {
+                    blocks::store2(out, blocks::load2(lineText + lastCell));
+                    out += 2;
+                } else if (lastCell < length) {
+                    *out++ = lineText[lastCell];
+                } else {
+                    out[0] = ' ';
+                    out[1] = ' ';
+                    out += 2;
+                }
+                const char* cell = lineText + offset;
+                for (std::size_t k = lineColumns[line] - 1; k-- > 0;) {
+                    blocks::store2(out, blocks::load2(cell + k * columnBytes));
+                    out += 2;
+                }
             }
-            const char* cell = lineText + lastCell;
-            for (std::size_t k = count - 1; k-- > 0;) {
-                cell -= columnBytes;
-                blocks::store2(out, blocks::load2(cell));
-                out += 2;
-            }
+            cursors[row] = out;
         }
+        blockEnd = blockStart;
+    }
+    for (char* out : cursors) {
         out[0] = kCr;
         out[1] = kLf;
-        out += 2;
     }
 }
 
@@ -120,7 +165,8 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (bytes > kMaxResultBytes) return std::nullopt;
 
     GbkText result(static_cast<std::size_t>(bytes), '\0');
-    writeRows(text, lineEnds, lineColumns, rows, result.data());
+    writeRows(text, lineEnds, lineColumns,
+              rowStarts(lineEnds, lineColumns, rows, count, result.data()));
     if (!options.fullWidth) toHalfWidthInPlace(result);
     return result;
 }
