@@ -93,26 +93,20 @@ void BM_ConvertToColumnsHalfWidth(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertToColumnsHalfWidth)->Apply(sourceSizes);
 
-// The same options as BM_ConvertToColumns with one further option each; the
+// The same options as BM_ConvertToColumns with one further option on; the
 // difference is that option's cost. The text's lines are about fifty
 // characters, so by line each fills ten columns or so.
-void BM_ConvertToColumnsVertical(benchmark::State& state) {
+void BM_ConvertToColumnsWith(benchmark::State& state, bool ConversionOptions::*option) {
     ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, true, true,
                               true};
-    options.verticalPunctuation = true;
+    options.*option = true;
     for (auto _ : state) benchmark::DoNotOptimize(convertToColumns(options));
     setBytes(state, options.source.size());
 }
-BENCHMARK(BM_ConvertToColumnsVertical)->Apply(sourceSizes);
-
-void BM_ConvertToColumnsByLine(benchmark::State& state) {
-    ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, true, true,
-                              true};
-    options.byLine = true;
-    for (auto _ : state) benchmark::DoNotOptimize(convertToColumns(options));
-    setBytes(state, options.source.size());
-}
-BENCHMARK(BM_ConvertToColumnsByLine)->Apply(sourceSizes);
+BENCHMARK_CAPTURE(BM_ConvertToColumnsWith, VerticalPunctuation,
+                  &ConversionOptions::verticalPunctuation)
+    ->Apply(sourceSizes);
+BENCHMARK_CAPTURE(BM_ConvertToColumnsWith, ByLine, &ConversionOptions::byLine)->Apply(sourceSizes);
 
 void BM_DecorateLines(benchmark::State& state) {
     const std::string source = chineseText(static_cast<std::size_t>(state.range(0)));

@@ -2,6 +2,8 @@
 // inputs. A mismatch prints the seed and the input bytes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "layout/column_conversion.h"
 #include "layout/column_source.h"
 #include "layout/line_decoration.h"
@@ -22,6 +24,14 @@ using testing::toHex;
 constexpr int kRounds = 3000;
 constexpr std::uint32_t kSeed = 20261211;
 
+std::string describe(const ConversionOptions& options) {
+    return "source " + toHex(options.source) + " P " + std::to_string(options.charsPerColumn) +
+           " trad " + std::to_string(options.traditional) + " spaces " +
+           std::to_string(options.removeSpaces) + " full " + std::to_string(options.fullWidth) +
+           " vertical " + std::to_string(options.verticalPunctuation) + " by line " +
+           std::to_string(options.byLine);
+}
+
 TEST(AgainstLiteralReference, ConvertToColumns) {
     RandomText random(kSeed);
     for (int round = 0; round < kRounds; ++round) {
@@ -33,9 +43,7 @@ TEST(AgainstLiteralReference, ConvertToColumns) {
         options.removeSpaces = random.uniform(0, 1) == 1;
         options.fullWidth = random.uniform(0, 1) == 1;
         ASSERT_EQ(show(convertToColumns(options)), show(reference::convertToColumns(options)))
-            << "round " << round << " source " << toHex(options.source) << " P "
-            << options.charsPerColumn << " trad " << options.traditional << " spaces "
-            << options.removeSpaces << " full " << options.fullWidth;
+            << "round " << round << " " << describe(options);
     }
 }
 
@@ -54,10 +62,7 @@ TEST(AgainstLiteralReference, ConvertToColumnsWithOptions) {
         options.removeSpaces = random.uniform(0, 1) == 1;
         options.fullWidth = random.uniform(0, 1) == 1;
         ASSERT_EQ(show(convertToColumns(options)), show(reference::convertToColumns(options)))
-            << "round " << round << " source " << toHex(options.source) << " P "
-            << options.charsPerColumn << " trad " << options.traditional << " spaces "
-            << options.removeSpaces << " full " << options.fullWidth << " vertical "
-            << options.verticalPunctuation << " by line " << options.byLine;
+            << "round " << round << " " << describe(options);
     }
 }
 
