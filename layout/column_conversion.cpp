@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/column_cells.h"
 #include "layout/column_source.h"
 #include "layout/columns_by_line.h"
 #include "layout/result_limit.h"
@@ -59,24 +60,14 @@ void writeLeftColumnAndBreaks(const ColumnGrid& grid, const char* text, char* ou
     }
 }
 
-// Copies the full columns into place. Column k's cell of row j lands 2k
-// bytes left of column 0's cell; the columns are taken in blocks that fit
-// the cache, so neither the reads nor the writes stride through all memory.
+// Copies the full columns into place, each row's cells right of the
+// leftmost column's cell (one byte wide in the row holding a lone byte).
 void writeFullColumns(const ColumnGrid& grid, const char* text, char* out) {
     const std::uint64_t fullColumns = grid.columns - 1;
-    const std::uint64_t blockColumns = std::max<std::uint64_t>(1, 16384 / grid.columnBytes);
-    for (std::uint64_t first = 0; first < fullColumns; first += blockColumns) {
-        const std::uint64_t last = std::min(first + blockColumns, fullColumns);
-        for (std::uint64_t row = 0; row < grid.rows; ++row) {
-            const std::uint64_t leftCell =
-                (grid.hasLoneByte() && row == grid.loneByteRow()) ? 1 : 2;
-            char* columnZero = out + grid.rowStart(row) + leftCell + 2 * (fullColumns - 1);
-            const char* src = text + 2 * row;
-            for (std::uint64_t k = first; k < last; ++k) {
-                blocks::store2(columnZero - 2 * k, blocks::load2(src + k * grid.columnBytes));
-            }
-        }
-    }
+    copyFullColumns(text, fullColumns, grid.rows, [&grid, out, fullColumns](std::uint64_t row) {
+        const std::uint64_t leftCell = (grid.hasLoneByte() && row == grid.loneByteRow()) ? 1 : 2;
+        return out + grid.rowStart(row) + leftCell + 2 * (fullColumns - 1);
+    });
 }
 
 }  // namespace

@@ -23,13 +23,17 @@ namespace guwen {
 // the worst case (every byte doubled) and need not be cleared first.
 class PreparedSource {
   public:
-    explicit PreparedSource(std::size_t capacity) : bytes_(new char[capacity]) {}
+    explicit PreparedSource(std::size_t capacity)
+        : bytes_(new char[capacity]), capacity_(capacity) {}
     [[nodiscard]] std::string_view view() const { return {bytes_.get(), size_}; }
     [[nodiscard]] char* data() { return bytes_.get(); }
+    // The room the buffer has, which the text may grow into.
+    [[nodiscard]] std::size_t capacity() const { return capacity_; }
     void setSize(std::size_t size) { size_ = size; }
 
   private:
     std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include "layout/column_cells.h"
 #include "layout/column_source.h"
 #include "layout/result_limit.h"
 #include "text/byte_blocks.h"
@@ -45,6 +48,43 @@ std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& line
         start = end;
     }
     return columns;
+}
+
+// Where every line is of even length, every row is as long as every other
+// and a line's columns are its text padded with spaces to a whole number of
+// columns: the text is laid out so, and the columns are copied as the column
+// layout copies its full ones. The padding is done in the prepared text's
+// own buffer where it has the room, which it mostly has (it was sized for
+// every byte doubled), from the last line back, since every line only moves
+// further on; a fresh buffer would cost a page fault every 4 KiB.
+void writePaddedRows(PreparedSource& prepared, const std::vector<std::uint32_t>& lineEnds,
+                     const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows,
+                     std::uint64_t columns, char* out) {
+    const auto columnBytes = static_cast<std::size_t>(2 * rows);
+    const auto paddedBytes = static_cast<std::size_t>(columns * columnBytes);
+    std::unique_ptr<char[]> fresh;
+    const char* from = prepared.data();
+    char* padded = prepared.data();
+    if (paddedBytes > prepared.capacity()) {
+        fresh.reset(new char[paddedBytes]);
+        padded = fresh.get();
+    }
+    std::size_t to = paddedBytes;
+    for (std::size_t line = lineEnds.size(); line-- > 0;) {
+        const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
+        const std::size_t length = lineEnds[line] - start;
+        to -= lineColumns[line] * columnBytes;
+        std::memmove(padded + to, from + start, length);
+        std::memset(padded + to + length, ' ', lineColumns[line] * columnBytes - length);
+    }
+    const std::uint64_t rowBytes = 2 * columns + kLineBreak.size();
+    copyFullColumns(padded, columns, rows, [out, rowBytes, columns](std::uint64_t row) {
+        return out + row * rowBytes + 2 * (columns - 1);
+    });
+    for (std::uint64_t row = 0; row < rows; ++row) {
+        out[row * rowBytes + 2 * columns] = kCr;
+        out[row * rowBytes + 2 * columns + 1] = kLf;
+    }
 }
 
 // Where each row starts in the result: every row holds 2C bytes of cells
@@ -137,7 +177,7 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (options.source.size() > std::uint64_t{0x7FFFFFFF}) return std::nullopt;
 
     std::vector<std::uint32_t> lineEnds;
-    const PreparedSource prepared = prepareColumnSourceLines(
+    PreparedSource prepared = prepareColumnSourceLines(
         options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation},
         lineEnds);
     const std::string_view text = prepared.view();
@@ -165,8 +205,12 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (bytes > kMaxResultBytes) return std::nullopt;
 
     GbkText result(static_cast<std::size_t>(bytes), '\0');
-    writeRows(text, lineEnds, lineColumns,
-              rowStarts(lineEnds, lineColumns, rows, count, result.data()));
+    if (oddLines == 0) {
+        writePaddedRows(prepared, lineEnds, lineColumns, rows, count, result.data());
+    } else {
+        writeRows(text, lineEnds, lineColumns,
+                  rowStarts(lineEnds, lineColumns, rows, count, result.data()));
+    }
     if (!options.fullWidth) toHalfWidthInPlace(result);
     return result;
 }
