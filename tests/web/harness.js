@@ -4,55 +4,20 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { startServer } = require('./static_server.js');
 
 const siteDir = process.env.GUWEN_WEB_SITE;
 // Browsers a failed check left open; closed before the next check.
 const openBrowsers = new Set();
 const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
 
-const kTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.png': 'image/png',
-    '.woff2': 'font/woff2',
-};
-
-function startServer() {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => {
-        server.listen(0, '127.0.0.1', () => {
-            resolve({
-                origin: `http://127.0.0.1:${server.address().port}`,
-                close() {
-                    server.closeAllConnections();
-                    server.close();
-                },
-            });
-        });
-    });
-}
-
 // Opens the page and waits for its engine. Every request is logged in
 // session.requests; session.close() fails if any went elsewhere than the
 // page's own server, or failed.
 async function openPage({ permissions = [], viewport = { width: 1000, height: 700 } } = {}) {
     if (!siteDir) throw new Error('GUWEN_WEB_SITE names the built page');
-    const server = await startServer();
+    const server = await startServer(siteDir);
     const args = ['--font-render-hinting=none'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
