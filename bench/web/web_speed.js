@@ -33,6 +33,30 @@ const kPhone = {
         'Chrome/156.0.0.0 Mobile Safari/537.36',
 };
 
+// The page's own emulation does not reach its service worker, which then
+// fetches at full speed: every service worker gets the same slow link.
+async function slowServiceWorkers(browser) {
+    const session = await browser.newBrowserCDPSession();
+    let id = 0;
+    const sendTo = (sessionId, method, params) => session.send('Target.sendMessageToTarget',
+        { sessionId, message: JSON.stringify({ id: ++id, method, params }) });
+    session.on('Target.receivedMessageFromTarget', ({ message }) => {
+        if (process.env.DEBUG_SW) console.error(message.slice(0, 300));
+    });
+    session.on('Target.targetCreated', async ({ targetInfo }) => {
+        if (targetInfo.type !== 'service_worker') return;
+        try {
+            const { sessionId } = await session.send('Target.attachToTarget',
+                { targetId: targetInfo.targetId, flatten: false });
+            await sendTo(sessionId, 'Network.enable', {});
+            await sendTo(sessionId, 'Network.emulateNetworkConditions', kLink);
+        } catch (error) {
+            console.error(`the service worker keeps the full speed: ${error.message}`);
+        }
+    });
+    await session.send('Target.setDiscoverTargets', { discover: true });
+}
+
 async function quiet(server, ms) {
     let count = -1;
     while (count !== server.served.length) {
@@ -89,6 +113,7 @@ async function main() {
     const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
     const server = await startServer(siteDir);
+    await slowServiceWorkers(browser);
     try {
         let context = await browser.newContext(kPhone);
         report('first visit, worked example', await visit(context, server, kExample));

@@ -14,14 +14,17 @@ const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
 
 // Opens the page and waits for its engine. Every request is logged in
 // session.requests; session.close() fails if any went elsewhere than the
-// page's own server, or failed.
-async function openPage({ permissions = [], viewport = { width: 1000, height: 700 } } = {}) {
+// page's own server, or failed, or the page logged an error (a breach of its
+// Content-Security-Policy among them). contextOptions go to the browser
+// context (a phone's screen, service workers blocked); types to the server.
+async function openPage({ permissions = [], viewport = { width: 1000, height: 700 }, contextOptions = {},
+    types = {}, beforeOpen = async () => {}, ignoreErrors = null } = {}) {
     if (!siteDir) throw new Error('GUWEN_WEB_SITE names the built page');
-    const server = await startServer(siteDir);
+    const server = await startServer(siteDir, { types });
     const args = ['--font-render-hinting=none'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
-    const context = await browser.newContext({ viewport });
+    const context = await browser.newContext({ viewport, ...contextOptions });
     if (permissions.length > 0) await context.grantPermissions(permissions, { origin: server.origin });
     openBrowsers.add({ browser, server });
     const page = await context.newPage();
@@ -34,11 +37,17 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+    });
+    await beforeOpen(page, context);
     await page.goto(`${server.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     return {
         page,
         context,
+        browser,
+        server,
         origin: server.origin,
         requests,
         async close() {
@@ -47,8 +56,9 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
             openBrowsers.clear();
             const foreign = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('data:'));
             assert.deepEqual(foreign, [], 'the page asked for something beyond its own files');
-            assert.deepEqual(failures, [], 'a request of the page failed');
-            assert.deepEqual(errors, [], 'the page raised an error');
+            const expected = (line) => ignoreErrors !== null && ignoreErrors.test(line);
+            assert.deepEqual(failures.filter((line) => !expected(line)), [], 'a request of the page failed');
+            assert.deepEqual(errors.filter((line) => !expected(line)), [], 'the page raised an error');
         },
     };
 }

@@ -16,23 +16,24 @@ runChecks({
         const source = kPoem.repeat(Math.ceil((512 * 1024) / kPoem.length)).slice(0, 512 * 1024);
         await page.evaluate((text) => navigator.clipboard.writeText(text), source);
 
-        // Times a click from the press to the frame painted after the command.
-        const timeClick = (id, done) => page.evaluate(async ({ id, done }) => {
+        // Times a click from the press to the frame painted after the
+        // command has filled the box (the page's policy allows no eval).
+        const timeClick = (id, box) => page.evaluate(async ({ id, box }) => {
             const started = performance.now();
             document.getElementById(id).click();
             await new Promise((resolve) => {
-                const wait = () => (new Function(`return ${done}`)()
+                const wait = () => (document.getElementById(box).value.length > 0
                     ? requestAnimationFrame(() => requestAnimationFrame(resolve)) : setTimeout(wait, 1));
                 wait();
             });
             return performance.now() - started;
-        }, { id, done });
+        }, { id, box });
 
-        const paste = await timeClick('按钮2', "document.getElementById('编辑框1').value.length > 0");
+        const paste = await timeClick('按钮2', '编辑框1');
         const pasted = await page.evaluate(() => GbkBoundary.encode(document.getElementById('编辑框1').value).length);
         assert.equal(pasted, 1024 * 1024);
 
-        const convert = await timeClick('转换', "document.getElementById('编辑框2').value.length > 0");
+        const convert = await timeClick('转换', '编辑框2');
         const { resultBytes, engineBytes } = await page.evaluate(() => {
             const text = document.getElementById('编辑框1').value;
             const direct = guwenEngine.convertToColumns(GbkBoundary.encode(text),
