@@ -66,13 +66,24 @@ if [ -z "$font" ]; then
       --otf "$font"
   fi
 fi
+# The whole font as well, for long results (see gen_font_slices.py): the
+# build tree's WOFF2 beside the font, or compressed here.
+whole="${font%.*}.woff2"
+if [ ! -s "$whole" ] || [ "$font" -nt "$whole" ]; then
+  whole="$out/fonts/GuwenCell-Whole.woff2"
+  if [ ! -s "$whole" ] || [ "$font" -nt "$whole" ]; then
+    mkdir -p "$out/fonts"
+    /usr/bin/python3 -m fontTools.ttLib.woff2 compress -q -o "$whole" "$font"
+  fi
+fi
 slices="$out/font-slices"
 if [ ! -s "$slices/cell_font_slices.css" ] || [ "$font" -nt "$slices/cell_font_slices.css" ] ||
    [ "$repo/tools/gen_font_slices.py" -nt "$slices/cell_font_slices.css" ]; then
   echo "web: cutting the cell font into slices (about a minute)"
   rm -rf "$slices"
   /usr/bin/python3 "$repo/tools/gen_font_slices.py" --font "$font" --unihan /usr/share/unicode \
-    --pairs "$repo/text/traditional_pairs.tsv" --out "$slices/fonts" --css "$slices/cell_font_slices.css.new"
+    --pairs "$repo/text/traditional_pairs.tsv" --whole "$whole" \
+    --out "$slices/fonts" --css "$slices/cell_font_slices.css.new"
   mv "$slices/cell_font_slices.css.new" "$slices/cell_font_slices.css"
 fi
 cp -r "$slices/fonts" "$site/fonts"

@@ -24,6 +24,12 @@ they are written:
 Slices grow from 60 characters at the top to 400 in the rare tail. Each file is named after a hash of its contents, so a page and
 its service worker may keep a slice for good.
 
+With --whole, the whole font (WOFF2) comes along too, as the family
+"Guwen Cell Whole" without a unicode-range: Chromium picks a face for every
+character, and a result of hundreds of thousands of characters, which
+changes faces at nearly every one, takes it minutes to lay out; in one face
+it takes a second. The page uses it for such results only.
+
 Usage:
   gen_font_slices.py --font GuwenCell-Regular.otf --unihan DIR
                      --pairs text/traditional_pairs.tsv --out DIR --css FILE
@@ -164,6 +170,7 @@ def main():
     parser.add_argument("--out", required=True, help="folder of the slices")
     parser.add_argument("--css", required=True, help="the @font-face rules, addresses relative to the page")
     parser.add_argument("--prefix", default="fonts/", help="address of --out as the page sees it")
+    parser.add_argument("--whole", help="the whole font as WOFF2, for long results")
     args = parser.parse_args()
 
     covered = set(TTFont(args.font, lazy=True).getBestCmap())
@@ -187,6 +194,19 @@ def main():
             f'    src: url("{args.prefix}{name}") format("woff2");\n'
             "    font-display: block;\n"
             f"    unicode-range: {unicode_range(codes)};\n"
+            "}\n"
+        )
+    if args.whole:
+        with open(args.whole, "rb") as file:
+            data = file.read()
+        name = f"cell-whole.{hashlib.sha256(data).hexdigest()[:10]}.woff2"
+        with open(os.path.join(args.out, name), "wb") as file:
+            file.write(data)
+        rules.append(
+            "@font-face {\n"
+            f'    font-family: "{FAMILY} Whole";\n'
+            f'    src: url("{args.prefix}{name}") format("woff2");\n'
+            "    font-display: block;\n"
             "}\n"
         )
     with open(args.css, "w", encoding="utf-8") as css:

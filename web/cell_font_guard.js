@@ -13,6 +13,8 @@
 'use strict';
 
 (function guardCellFont() {
+    const kWholeFontFrom = 200000;
+
     const sheetReady = new Promise((resolve) => {
         const sheet = document.createElement('link');
         sheet.rel = 'stylesheet';
@@ -32,7 +34,11 @@
                 return;
             }
             box.classList.add('cells-pending');
-            const font = `${getComputedStyle(box).fontSize} "Guwen Cell"`;
+            // A long result in the whole font, in one face (see
+            // gen_font_slices.py): in slices Chromium would take minutes.
+            const whole = text.length > kWholeFontFrom;
+            box.classList.toggle('cells-whole', whole);
+            const font = `${getComputedStyle(box).fontSize} "Guwen Cell${whole ? ' Whole' : ''}"`;
             // Each character once: a result may run to megabytes.
             const characters = Array.from(new Set(text)).join('');
             sheetReady

@@ -6,21 +6,23 @@
 
 const assert = require('node:assert/strict');
 
-// The characters of text that no loaded face of the cell font covers: were
-// the text shown now, they would be drawn in a fallback font. Runs in the
-// page.
+// The characters of text whose face of the cell font has not loaded: were
+// the text shown now, they would be drawn in a fallback font. Characters no
+// face covers at all (the code page's private use area, which the font
+// lacks) do not count. Runs in the page.
 function uncoveredInPage(text) {
     const ranges = [];
     for (const face of document.fonts) {
-        if (face.family.replace(/"/g, '') !== 'Guwen Cell' || face.status !== 'loaded') continue;
+        if (face.family.replace(/"/g, '') !== 'Guwen Cell') continue;
         for (const range of face.unicodeRange.split(',')) {
             const [first, last = first] = range.trim().slice(2).split('-').map((hex) => parseInt(hex, 16));
-            ranges.push([first, last]);
+            ranges.push({ first, last, loaded: face.status === 'loaded' });
         }
     }
     return Array.from(new Set(text)).filter((character) => {
         const code = character.codePointAt(0);
-        return character !== '\n' && !ranges.some(([first, last]) => first <= code && code <= last);
+        const faces = ranges.filter(({ first, last }) => first <= code && code <= last);
+        return faces.length > 0 && !faces.some(({ loaded }) => loaded);
     });
 }
 
@@ -88,6 +90,9 @@ async function checkCells(page, what) {
     const { half, rows, family, text } = await measureRows(page);
     assert.ok(half > 3, `half a cell of ${half} px`);
     assert.ok(family.includes('Guwen Cell'), `${what}: the result box's font is ${family}`);
+    const faces = await page.evaluate(() => Array.from(document.fonts)
+        .filter((face) => face.family.replace(/"/g, '') === 'Guwen Cell').length);
+    assert.ok(faces > 1, `${what}: the page has ${faces} faces of the cell font`);
     assert.deepEqual(await uncovered(page, `${text}　`), [], `${what}: not drawn in the cell font`);
     const misplaced = [];
     for (const row of rows) {
@@ -101,4 +106,4 @@ async function checkCells(page, what) {
     assert.deepEqual(misplaced.slice(0, 20), [], `${what}: ${misplaced.length} characters off their cells`);
 }
 
-module.exports = { measureRows, checkCells, uncovered, resultBoxNow };
+module.exports = { measureRows, checkCells, uncovered, uncoveredInPage, resultBoxNow };

@@ -31,7 +31,11 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
     const requests = [];
     const failures = [];
     page.on('request', (request) => requests.push(request.url()));
-    page.on('requestfailed', (request) => failures.push(request.url()));
+    // A request the page itself gave up (a reload while a font loads) is no
+    // failure.
+    page.on('requestfailed', (request) => {
+        if (request.failure().errorText !== 'net::ERR_ABORTED') failures.push(request.url());
+    });
     page.on('response', (response) => {
         if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
     });

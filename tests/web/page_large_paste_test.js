@@ -1,7 +1,9 @@
 // A paste of 1 MiB of Chinese text and "古文转换" on it: the page takes it,
-// gives the engine's result, and answers the next input. Prints how long
-// the paste and the conversion took in the page, up to the next painted
-// frame; it does not judge the times (the benchmarks' business).
+// gives the engine's result, shows it in the whole cell font (one face; in
+// slices Chromium would take minutes over it) and answers the next input.
+// Prints how long the paste and the conversion took in the page, up to the
+// frame that shows the result; it does not judge the times (the
+// benchmarks' business).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -17,12 +19,14 @@ runChecks({
         await page.evaluate((text) => navigator.clipboard.writeText(text), source);
 
         // Times a click from the press to the frame painted after the
-        // command has filled the box (the page's policy allows no eval).
+        // command has filled the box and the box shows it (the page's policy
+        // allows no eval).
         const timeClick = (id, box) => page.evaluate(async ({ id, box }) => {
             const started = performance.now();
             document.getElementById(id).click();
             await new Promise((resolve) => {
-                const wait = () => (document.getElementById(box).value.length > 0
+                const element = document.getElementById(box);
+                const wait = () => (element.value.length > 0 && !element.classList.contains('cells-pending')
                     ? requestAnimationFrame(() => requestAnimationFrame(resolve)) : setTimeout(wait, 1));
                 wait();
             });
@@ -42,6 +46,10 @@ runChecks({
             return { resultBytes: shown.length, engineBytes: direct.length };
         });
         assert.equal(resultBytes, engineBytes);
+        // In the whole cell font, one face: in slices it would take minutes.
+        assert.ok(await page.evaluate(() => getComputedStyle(document.getElementById('编辑框2')).fontFamily
+            .startsWith('"Guwen Cell Whole"') && document.fonts.check('16px "Guwen Cell Whole"', '白')),
+        'the long result is not drawn in the whole cell font');
 
         // Still answering: a small conversion right after.
         const started = Date.now();

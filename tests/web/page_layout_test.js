@@ -10,7 +10,14 @@
 'use strict';
 
 const { openPage, runChecks } = require('./harness.js');
-const { checkCells } = require('./cells.js');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { checkCells, uncoveredInPage } = require('./cells.js');
+
+// A thousand characters, nearly all different: they fall in most slices of
+// the cell font, the rare ones too.
+const kClassical = fs.readFileSync(path.join(__dirname, '../../bench/web/classical_text.txt'), 'utf8').trim();
 
 // Every two-byte character of the code page's symbol rows A1..A9.
 function symbolRows() {
@@ -52,6 +59,57 @@ runChecks({
         await page.click('#单选框2');
         await page.click('#美化');
         await checkCells(page, 'symbols decorated with the currency sign');
+        await session.close();
+    },
+
+    async 'text from most slices of the font lines up, traditional and simplified'() {
+        const session = await openPage();
+        const { page } = session;
+        await page.fill('#编辑框1', kClassical);
+        await page.fill('#编辑框3', '20');
+        for (const traditional of [true, false]) {
+            await page.setChecked('#选择框3', traditional);
+            await page.click('#转换');
+            await checkCells(page, traditional ? 'classical text, traditional' : 'classical text, simplified');
+        }
+        const slices = session.requests.filter((url) => url.endsWith('.woff2')).length;
+        assert.ok(slices >= 40, `the text took only ${slices} slices`);
+        await session.close();
+    },
+
+    async 'first paint of a fresh visit: the text is hidden until it can be drawn in line'() {
+        // Every slice comes late, and no service worker stands between.
+        const session = await openPage({
+            contextOptions: { serviceWorkers: 'block' },
+            beforeOpen: async (page, context) => {
+                await context.addInitScript({ content: `globalThis.guwenUncovered = ${uncoveredInPage};` });
+                await page.route('**/fonts/*.woff2', async (route) => {
+                    await new Promise((resolve) => setTimeout(resolve, 700));
+                    await route.continue();
+                });
+            },
+        });
+        const { page } = session;
+        await page.fill('#编辑框1', kClassical.slice(0, 200));
+        // Every frame from the click until the text shows: whether it is
+        // shown, and which of its characters the cell font cannot draw yet.
+        const frames = await page.evaluate(() => new Promise((resolve) => {
+            const box = document.getElementById('编辑框2');
+            const seen = [];
+            const sample = () => {
+                const style = getComputedStyle(box);
+                const shown = style.color !== 'rgba(0, 0, 0, 0)' && style.contentVisibility !== 'hidden';
+                seen.push({ shown, uncovered: guwenUncovered(box.value).join('') });
+                if ((shown && box.value !== '') || seen.length > 2000) resolve(seen);
+                else requestAnimationFrame(sample);
+            };
+            document.getElementById('转换').click();
+            sample();
+        }));
+        assert.ok(frames.filter((frame) => !frame.shown).length > 5, 'the slices came before the text was hidden');
+        assert.deepEqual(frames.filter((frame) => frame.shown && frame.uncovered !== ''), [],
+            'shown before its slices came');
+        await checkCells(page, 'first paint');
         await session.close();
     },
 });
