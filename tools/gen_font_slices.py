@@ -21,8 +21,9 @@ they are written:
   - then the characters Unihan rates by kFrequency, then the rest of the
     font in code point order, whose slices are long runs and so short rules.
 
-Slices grow from 60 characters at the top to 400 in the rare tail. Each file is named after a hash of its contents, so a page and
-its service worker may keep a slice for good.
+Slices grow from 60 characters at the top to 300 in the rare tail. Each
+file is named after a hash of its contents, so a page and its service worker
+may keep a slice for good.
 
 With --whole, the whole font (WOFF2) comes along too, as the family
 "Guwen Cell Whole" without a unicode-range: Chromium picks a face for every
@@ -33,6 +34,7 @@ it takes a second. The page uses it for such results only.
 Usage:
   gen_font_slices.py --font GuwenCell-Regular.otf --unihan DIR
                      --pairs text/traditional_pairs.tsv --out DIR --css FILE
+                     [--whole GuwenCell-Regular.woff2]
 
 DIR of --unihan holds Debian's Unihan_*.txt.bz2 (unicode-data).
 """
@@ -56,10 +58,10 @@ ALWAYS = (
 )
 # Slice sizes in characters, the most frequent first; the last size repeats
 # until every character has its slice. Small slices where a text is sure to
-# touch many, about 70 KB (400 characters) in the rare tail.
+# touch many, about 55 KB (300 characters) in the rare tail.
 COUNTED_SIZES = [60] * 4 + [90] * 8 + [120] * 12 + [180] * 12 + [260]
 SIMPLIFIED_SIZES = [120] * 8 + [260]
-TAIL_SIZES = [400]
+TAIL_SIZES = [300]
 
 
 def read_unihan(directory, name, field):
