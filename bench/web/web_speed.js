@@ -40,9 +40,6 @@ async function slowServiceWorkers(browser) {
     let id = 0;
     const sendTo = (sessionId, method, params) => session.send('Target.sendMessageToTarget',
         { sessionId, message: JSON.stringify({ id: ++id, method, params }) });
-    session.on('Target.receivedMessageFromTarget', ({ message }) => {
-        if (process.env.DEBUG_SW) console.error(message.slice(0, 300));
-    });
     session.on('Target.targetCreated', async ({ targetInfo }) => {
         if (targetInfo.type !== 'service_worker') return;
         try {
