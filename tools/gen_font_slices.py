@@ -11,7 +11,7 @@ they are written:
 
   - first the characters every result may hold whatever the text: ASCII,
     the ideographic space the columns are filled with, the separators of
-    the decoration and the common punctuation;
+    the decoration and the common punctuation, also in its upright forms;
   - then the Chinese characters by their counts in the Xiandai Hanyu Pinlu
     Cidian (Unihan's kHanyuPinlu). The result box shows traditional
     characters by default (繁体), so a traditional form takes the count of
@@ -55,6 +55,9 @@ ALWAYS = (
     [chr(c) for c in range(0x20, 0x7F)]
     + list("\u3000\u3001\u3002\u00b7\u00a4\u2191\u20ac")
     + list("，．：；！？（）《》〈〉「」『』【】“”‘’…—～")
+    # The upright forms of brackets, quotation marks and dashes that text
+    # set in columns may take.
+    + [chr(c) for c in range(0xFE30, 0xFE45)]
 )
 # Slice sizes in characters, the most frequent first; the last size repeats
 # until every character has its slice. Small slices where a text is sure to

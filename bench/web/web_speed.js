@@ -1,9 +1,10 @@
 // The page as a new visitor on a phone meets it: a phone-sized headless
 // Chromium (390 x 844 at 3x) on a slow mobile link (1.6 Mbit/s down, 150 ms
 // round trip, emulated through the DevTools protocol). For each visit it
-// prints the bytes the server sent, when the engine was ready and when the
-// result of "古文转换" was drawn in the cell font, all in milliseconds from
-// the start of the navigation:
+// prints the bytes the page received and the server sent, when the engine
+// was ready and when the result of "古文转换" was drawn in the cell font
+// (every character's slice loaded, the text no longer held back), in
+// seconds from the start of the navigation:
 //   - first visit, empty cache, the worked example (the four lines of
 //     白日依山尽);
 //   - second visit of the same browser (service worker and HTTP cache);
