@@ -157,7 +157,9 @@ def subset_woff2(font_path, codes):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.layout_features = []
-    font = TTFont(font_path)
+    # The font's own date stays: a slice built again from the same font is
+    # the same file, under the same name, and caches keep it.
+    font = TTFont(font_path, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codes)
     subsetter.subset(font)
@@ -190,6 +192,10 @@ def main():
     rules = []
     for index, codes in enumerate(slices):
         data = subset_woff2(args.font, codes)
+        # A character its rule names but its file lacks would be drawn in a
+        # fallback font even with the slice loaded.
+        drawn = set(TTFont(io.BytesIO(data)).getBestCmap())
+        assert drawn == set(codes), f"slice {index}: {sorted(set(codes) ^ drawn)[:10]}"
         name = f"cell-{index:03d}.{hashlib.sha256(data).hexdigest()[:10]}.woff2"
         with open(os.path.join(args.out, name), "wb") as file:
             file.write(data)
