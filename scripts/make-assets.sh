@@ -442,12 +442,43 @@ make_windows_icon() {
     "$work/icon-256.png" -strip "$out/icon.ico"
 }
 
+# The web page's icons, for a phone's home screen and the browser's tab: the
+# sizes a web app manifest needs (192 and 512) drawn like the 128-pixel one,
+# and a maskable 512 that the phone cuts to its own shape (a circle, a
+# rounded square): the colour runs to every edge and the two characters keep
+# inside the central circle of 80 % that every shape leaves whole. The
+# 180-pixel one is the same full-bleed drawing for iOS, which rounds it.
+readonly WEB_ICON_SIZES='
+192 81 33 12 3.75
+512 216 88 32 10
+'
+make_full_bleed_icon_png() {
+  local size=$1 points=$2 target=$3 x y
+  x=$(awk -v n="$size" -v p="$points" 'BEGIN { printf "%d", (n - 2 * p) / 2 }')
+  y=$(awk -v n="$size" -v p="$points" 'BEGIN { printf "%d", n / 2 + 0.36 * p + 0.5 }')
+  "$CONVERT" -size "${size}x${size}" gradient:'#e0503c-#a6241a' \
+    -font "$FONT" -pointsize "$points" -stroke none -fill white \
+    -annotate "+$x+$y" '转换' \
+    -strip -define png:exclude-chunks=date,time "PNG32:$target"
+}
+make_web_icons() {
+  local size points radius inset border dir="$out/icons/web"
+  mkdir -p "$dir"
+  while read -r size points radius inset border; do
+    [ -n "$size" ] || continue
+    make_icon_png "$size" "$points" "$radius" "$inset" "$border" "$dir/icon-$size.png"
+  done <<<"$WEB_ICON_SIZES"
+  make_full_bleed_icon_png 512 150 "$dir/icon-maskable-512.png"
+  make_full_bleed_icon_png 180 53 "$dir/apple-touch-icon.png"
+}
+
 mkdir -p "$out"
 make_painting
 make_badge
 make_banner
 make_icons
 make_windows_icon
+make_web_icons
 
 # A last look at what was written, so a changed drawing command cannot
 # silently change a size, a frame count or a colour type the window needs.
@@ -472,4 +503,9 @@ check icon.ico 'ICO 16x16;ICO 32x32;ICO 48x48;ICO 128x128;PNG 256x256;' '%m %wx%
 for size in 32 48 128; do
   check "icons/hicolor/${size}x${size}/apps/$APP_ID.png" "PNG ${size}x${size} TrueColorAlpha" '%m %wx%h %[type]'
 done
+for size in 192 512; do
+  check "icons/web/icon-$size.png" "PNG ${size}x${size} TrueColorAlpha" '%m %wx%h %[type]'
+done
+check icons/web/icon-maskable-512.png 'PNG 512x512 true' '%m %wx%h %[opaque]'
+check icons/web/apple-touch-icon.png 'PNG 180x180 true' '%m %wx%h %[opaque]'
 echo "make-assets: wrote $(cd "$out" && find . -type f | sort | tr '\n' ' ')"

@@ -53,6 +53,7 @@ constexpr std::uint16_t inMemoryOrder(unsigned first, unsigned second) {
     }
 }
 
+#if !defined(GUWEN_TABLES_AT_START)
 constexpr PairLookup buildPairLookup() {
     PairLookup lookup{};
     for (unsigned first = 0; first < 256; ++first) {
@@ -71,11 +72,32 @@ constexpr PairLookup buildPairLookup() {
 }
 
 constexpr PairLookup kPairLookup = buildPairLookup();
+#else
+// Identity over all pairs with the replacements laid over it: the same
+// lookup as buildPairLookup() gives, for a build that cannot afford to carry
+// 128 KiB of mostly unchanged pairs (the web page's engine, which a phone
+// downloads before its first use) and builds it at start-up instead.
+PairLookup pairLookupAtStart() {
+    PairLookup lookup{};
+    for (std::size_t key = 0; key < lookup.size(); ++key) {
+        lookup.at(key) = static_cast<std::uint16_t>(key);
+    }
+    for (const Replacement& r : kReplacements) {
+        lookup.at(inMemoryOrder(r.source >> 8U, r.source & 0xFFU)) =
+            inMemoryOrder(r.target >> 8U, r.target & 0xFFU);
+    }
+    return lookup;
+}
+#endif
 
 }  // namespace
 
 const TraditionalTable traditionalTable = kTable;
+#if defined(GUWEN_TABLES_AT_START)
+const PairLookup traditionalPairLookup = pairLookupAtStart();
+#else
 const PairLookup traditionalPairLookup = kPairLookup;
+#endif
 
 GbkText toTraditional(std::string_view text) {
     GbkText out(text);
@@ -98,7 +120,7 @@ void toTraditionalInPlace(GbkText& text) {
             }
             if (blocks::allHigh(block)) {
                 for (std::size_t k = 0; k < 8; k += 2) {
-                    blocks::store2(p + i + k, kPairLookup[blocks::load2(p + i + k)]);
+                    blocks::store2(p + i + k, traditionalPairLookup[blocks::load2(p + i + k)]);
                 }
                 i += 8;
                 continue;
@@ -109,7 +131,7 @@ void toTraditionalInPlace(GbkText& text) {
             continue;
         }
         if (i + 1 == n) break;  // a lone lead byte at the end stays
-        blocks::store2(p + i, kPairLookup[blocks::load2(p + i)]);
+        blocks::store2(p + i, traditionalPairLookup[blocks::load2(p + i)]);
         i += 2;
     }
 }

@@ -50,11 +50,38 @@ function wrapGuwenEngine(module) {
     };
 }
 
+// Compiles the WebAssembly while it downloads. A server that sends the file
+// with a type other than application/wasm makes the streaming compiler
+// refuse it; then it compiles from the whole download, read from a copy of
+// the same response rather than a second request.
+async function instantiateGuwenWasm(wasm, imports) {
+    if (typeof wasm !== 'string') return WebAssembly.instantiate(wasm, imports);
+    const response = await fetch(wasm);
+    if (!response.ok) throw new Error(`${wasm}: ${response.status}`);
+    if (WebAssembly.instantiateStreaming) {
+        try {
+            return await WebAssembly.instantiateStreaming(response.clone(), imports);
+        } catch (error) {
+            if (!(error instanceof TypeError)) throw error;
+        }
+    }
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+}
+
 // Resolves to the wrapped engine; createGuwenEngine comes from the module.
-function loadGuwenEngine(create) {
-    return create().then(wrapGuwenEngine);
+// wasm is the address of guwen_engine.wasm or, outside a browser, its bytes.
+function loadGuwenEngine(create, wasm = 'guwen_engine.wasm') {
+    return new Promise((resolve, reject) => {
+        create({
+            instantiateWasm(imports, receiveInstance) {
+                instantiateGuwenWasm(wasm, imports).then(
+                    ({ instance, module }) => receiveInstance(instance, module), reject);
+                return {};
+            },
+        }).then((module) => resolve(wrapGuwenEngine(module)), reject);
+    });
 }
 
 if (typeof module === 'object' && module.exports) {
-    module.exports = { wrapGuwenEngine, loadGuwenEngine };
+    module.exports = { wrapGuwenEngine, loadGuwenEngine, instantiateGuwenWasm };
 }

@@ -36,8 +36,10 @@
         return codec.encode(box.value.replace(/\r\n|\r|\n/g, '\r\n'));
     }
 
+    // Tells the box's watchers, as typing would, that its text changed.
     function writeBox(box, bytes) {
         box.value = codec.decode(bytes);
+        box.dispatchEvent(new Event('input'));
     }
 
     function chooseSeparator() {
@@ -154,12 +156,6 @@
     form.paste.addEventListener('click', pasteSource);
     form.copy.addEventListener('click', copyResult);
     form.source.focus();
-
-    // Keeps the page's files for opening it again offline; where the browser
-    // cannot (a file:// page, an old browser), the page works as well.
-    if ('serviceWorker' in navigator && globalThis.isSecureContext) {
-        navigator.serviceWorker.register('service_worker.js').catch(() => {});
-    }
 
     // The page is ready for its tests once the engine has loaded.
     globalThis.guwenPageReady = loadGuwenEngine(createGuwenEngine).then((engine) => {

@@ -1,5 +1,6 @@
 // Replays the native engine's cases (engine_cases.cpp) on the WebAssembly
-// engine and fails on the first result that differs by a single byte.
+// engine and fails on the first result that differs by a single byte. The
+// .wasm lies beside the module.
 //   node engine_replay.js ENGINE_MODULE ENGINE_WRAPPER CASES
 'use strict';
 
@@ -32,7 +33,7 @@ function* records(buffer) {
 
 const hex = (bytes) => (bytes ? Buffer.from(bytes).toString('hex') : 'no result');
 
-loadGuwenEngine(createGuwenEngine).then((engine) => {
+loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'))).then((engine) => {
     let count = 0;
     for (const c of records(fs.readFileSync(casesPath))) {
         let actual;

@@ -4,76 +4,54 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
+const { startServer } = require('./static_server.js');
 
 const siteDir = process.env.GUWEN_WEB_SITE;
 // Browsers a failed check left open; closed before the next check.
 const openBrowsers = new Set();
 const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
 
-const kTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.png': 'image/png',
-    '.woff2': 'font/woff2',
-};
-
-function startServer() {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => {
-        server.listen(0, '127.0.0.1', () => {
-            resolve({
-                origin: `http://127.0.0.1:${server.address().port}`,
-                close() {
-                    server.closeAllConnections();
-                    server.close();
-                },
-            });
-        });
-    });
-}
-
 // Opens the page and waits for its engine. Every request is logged in
 // session.requests; session.close() fails if any went elsewhere than the
-// page's own server, or failed.
-async function openPage({ permissions = [], viewport = { width: 1000, height: 700 } } = {}) {
+// page's own server, or failed, or the page logged an error (a breach of its
+// Content-Security-Policy among them). contextOptions go to the browser
+// context (a phone's screen, service workers blocked); types to the server.
+async function openPage({ permissions = [], viewport = { width: 1000, height: 700 }, contextOptions = {},
+    types = {}, beforeOpen = async () => {}, ignoreErrors = null } = {}) {
     if (!siteDir) throw new Error('GUWEN_WEB_SITE names the built page');
-    const server = await startServer();
+    const server = await startServer(siteDir, { types });
     const args = ['--font-render-hinting=none'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
-    const context = await browser.newContext({ viewport });
+    const context = await browser.newContext({ viewport, ...contextOptions });
     if (permissions.length > 0) await context.grantPermissions(permissions, { origin: server.origin });
     openBrowsers.add({ browser, server });
     const page = await context.newPage();
     const requests = [];
     const failures = [];
     page.on('request', (request) => requests.push(request.url()));
-    page.on('requestfailed', (request) => failures.push(request.url()));
+    // A request the page itself gave up (a reload while a font loads) is no
+    // failure.
+    page.on('requestfailed', (request) => {
+        if (request.failure().errorText !== 'net::ERR_ABORTED') failures.push(request.url());
+    });
     page.on('response', (response) => {
         if (response.status() >= 400) failures.push(`${response.status()} ${response.url()}`);
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+    });
+    await beforeOpen(page, context);
     await page.goto(`${server.origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     return {
         page,
         context,
+        browser,
+        server,
         origin: server.origin,
         requests,
         async close() {
@@ -82,8 +60,9 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
             openBrowsers.clear();
             const foreign = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('data:'));
             assert.deepEqual(foreign, [], 'the page asked for something beyond its own files');
-            assert.deepEqual(failures, [], 'a request of the page failed');
-            assert.deepEqual(errors, [], 'the page raised an error');
+            const expected = (line) => ignoreErrors !== null && ignoreErrors.test(line);
+            assert.deepEqual(failures.filter((line) => !expected(line)), [], 'a request of the page failed');
+            assert.deepEqual(errors.filter((line) => !expected(line)), [], 'the page raised an error');
         },
     };
 }

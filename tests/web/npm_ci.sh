@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the tests' npm packages (playwright-core) from the lock file into
-# a folder of the build tree, once per change of the lock file.
+# Installs the tests' npm packages (playwright-core, lighthouse,
+# @axe-core/playwright) from the lock file into a folder of the build tree,
+# once per change of the lock file.
 #   npm_ci.sh SOURCE_DIR TARGET_DIR
 set -euo pipefail
 source_dir="$1"

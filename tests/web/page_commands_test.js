@@ -1,7 +1,7 @@
 // Each command on the page against the desktop window for the same input:
 // the table of command_cases.js runs on both, and the result boxes must hold
 // the same text and the same code page 936 bytes. Also the form's start
-// state, the custom separator's box and working offline once loaded.
+// state and the custom separator's box.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -135,26 +135,6 @@ runChecks({
         await page.fill('#编辑框2', '白');
         await page.dblclick('#美化');
         assert.equal(await page.inputValue('#编辑框2'), '↑白↑\n');
-        await session.close();
-    },
-
-    async 'works offline once loaded, and opens again offline'() {
-        const session = await openPage();
-        const { page, context } = session;
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        const requestsBefore = session.requests.length;
-        await context.setOffline(true);
-        await page.fill('#编辑框1', '白日依山尽');
-        await page.click('#转换');
-        assert.equal(await page.inputValue('#编辑框2'), '  白\n  日\n  依\n  山\n  盡\n');
-        assert.equal(session.requests.length, requestsBefore, 'a command made a request');
-
-        await page.reload();
-        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-        await page.fill('#编辑框1', '黄河入海流');
-        await page.click('#转换');
-        assert.equal(await page.inputValue('#编辑框2'), '  黃\n  河\n  入\n  海\n  流\n');
-        await context.setOffline(false);
         await session.close();
     },
 });

@@ -9,8 +9,15 @@
 // really uses it.
 'use strict';
 
-const assert = require('node:assert/strict');
 const { openPage, runChecks } = require('./harness.js');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { checkCells, uncoveredInPage } = require('./cells.js');
+
+// A thousand characters, nearly all different: they fall in most slices of
+// the cell font, the rare ones too.
+const kClassical = fs.readFileSync(path.join(__dirname, '../../bench/web/classical_text.txt'), 'utf8').trim();
 
 // Every two-byte character of the code page's symbol rows A1..A9.
 function symbolRows() {
@@ -19,67 +26,6 @@ function symbolRows() {
         for (let trail = 0xa1; trail <= 0xfe; ++trail) text += `${lead.toString(16)}${trail.toString(16)}`;
     }
     return text;
-}
-
-// For each row of the result box, where each character starts (pixels from
-// the row's start), its width, and its byte offset in the row; and the width
-// of half a cell, from the ideographic space.
-async function measureRows(page) {
-    return page.evaluate(async () => {
-        // A web font arrives after the first paint; measure with it.
-        await document.fonts.ready;
-        const box = document.getElementById('编辑框2');
-        const style = getComputedStyle(box);
-        const mirror = document.createElement('pre');
-        for (const property of ['fontFamily', 'fontSize', 'fontWeight', 'fontStyle', 'letterSpacing', 'tabSize',
-            'textSpacingTrim', 'fontKerning', 'fontVariantLigatures', 'fontFeatureSettings']) {
-            mirror.style[property] = style[property];
-        }
-        Object.assign(mirror.style, { position: 'absolute', left: '0', top: '0', margin: '0', whiteSpace: 'pre' });
-        document.body.append(mirror);
-        const measure = (line) => {
-            mirror.textContent = line;
-            const node = mirror.firstChild;
-            const range = document.createRange();
-            const start = mirror.getBoundingClientRect().left;
-            const positions = [];
-            let offset = 0;
-            for (let i = 0; i < line.length; ++i) {
-                range.setStart(node, i);
-                range.setEnd(node, i + 1);
-                const rect = range.getBoundingClientRect();
-                const bytes = GbkBoundary.encode(line[i]).length;
-                positions.push({ character: line[i], offset, bytes, x: rect.left - start, width: rect.width });
-                offset += bytes;
-            }
-            return positions;
-        };
-        const spaces = measure('　'.repeat(100));
-        // Positions fall on whole cells; a range's width is rounded up.
-        const half = spaces[99].x / 198;
-        const rows = box.value.split('\n').map(measure);
-        mirror.remove();
-        const cellFont = style.fontFamily.includes('Guwen Cell') && document.fonts.check(`16px "Guwen Cell"`);
-        return { half, rows, cellFont };
-    });
-}
-
-// Fails where a character's cell does not start at its byte offset times
-// half a cell, or is not as wide as its bytes.
-async function checkCells(page, what) {
-    const { half, rows, cellFont } = await measureRows(page);
-    assert.ok(half > 3, `half a cell of ${half} px`);
-    assert.ok(cellFont, `${what}: the result box is not drawn in its cell font`);
-    const misplaced = [];
-    for (const row of rows) {
-        for (const { character, offset, bytes, x, width } of row) {
-            const offCell = Math.abs(x - offset * half) > 0.1 || Math.abs(width - bytes * half) > 0.05;
-            if (!offCell) continue;
-            misplaced.push(`${character} U+${character.charCodeAt(0).toString(16)} at byte ${offset}: ` +
-                `x ${x.toFixed(2)} width ${width.toFixed(2)}, cell at ${(offset * half).toFixed(2)} width ${(bytes * half).toFixed(2)}`);
-        }
-    }
-    assert.deepEqual(misplaced.slice(0, 20), [], `${what}: ${misplaced.length} characters off their cells`);
 }
 
 runChecks({
@@ -113,6 +59,57 @@ runChecks({
         await page.click('#单选框2');
         await page.click('#美化');
         await checkCells(page, 'symbols decorated with the currency sign');
+        await session.close();
+    },
+
+    async 'text from most slices of the font lines up, traditional and simplified'() {
+        const session = await openPage();
+        const { page } = session;
+        await page.fill('#编辑框1', kClassical);
+        await page.fill('#编辑框3', '20');
+        for (const traditional of [true, false]) {
+            await page.setChecked('#选择框3', traditional);
+            await page.click('#转换');
+            await checkCells(page, traditional ? 'classical text, traditional' : 'classical text, simplified');
+        }
+        const slices = session.requests.filter((url) => url.endsWith('.woff2')).length;
+        assert.ok(slices >= 40, `the text took only ${slices} slices`);
+        await session.close();
+    },
+
+    async 'first paint of a fresh visit: the text is hidden until it can be drawn in line'() {
+        // Every slice comes late, and no service worker stands between.
+        const session = await openPage({
+            contextOptions: { serviceWorkers: 'block' },
+            beforeOpen: async (page, context) => {
+                await context.addInitScript({ content: `globalThis.guwenUncovered = ${uncoveredInPage};` });
+                await page.route('**/fonts/*.woff2', async (route) => {
+                    await new Promise((resolve) => setTimeout(resolve, 700));
+                    await route.continue();
+                });
+            },
+        });
+        const { page } = session;
+        await page.fill('#编辑框1', kClassical.slice(0, 200));
+        // Every frame from the click until the text shows: whether it is
+        // shown, and which of its characters the cell font cannot draw yet.
+        const frames = await page.evaluate(() => new Promise((resolve) => {
+            const box = document.getElementById('编辑框2');
+            const seen = [];
+            const sample = () => {
+                const style = getComputedStyle(box);
+                const shown = style.color !== 'rgba(0, 0, 0, 0)' && style.contentVisibility !== 'hidden';
+                seen.push({ shown, uncovered: guwenUncovered(box.value).join('') });
+                if ((shown && box.value !== '') || seen.length > 2000) resolve(seen);
+                else requestAnimationFrame(sample);
+            };
+            document.getElementById('转换').click();
+            sample();
+        }));
+        assert.ok(frames.filter((frame) => !frame.shown).length > 5, 'the slices came before the text was hidden');
+        assert.deepEqual(frames.filter((frame) => frame.shown && frame.uncovered !== ''), [],
+            'shown before its slices came');
+        await checkCells(page, 'first paint');
         await session.close();
     },
 });

@@ -15,6 +15,8 @@ async function fillExample(page) {
     await page.fill('#编辑框1', '白日依山尽\n黄河入海流\n欲穷千里目\n更上一层楼');
     await page.click('#转换');
     await page.click('#美化');
+    // The result shows once its slices of the cell font have come.
+    await page.waitForFunction(() => !document.getElementById('编辑框2').classList.contains('cells-pending'));
     await page.focus('#编辑框1');
     await page.mouse.move(0, 0);
 }
