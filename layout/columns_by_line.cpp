@@ -98,7 +98,8 @@ std::vector<char*> rowStarts(const std::vector<std::uint32_t>& lineEnds,
     for (std::size_t line = 0; line < lineEnds.size(); ++line) {
         const std::uint64_t length = lineEnds[line] - start;
         if (length % 2 == 1) {
-            const std::uint64_t inLastColumn = length - (lineColumns[line] - 1) * 2 * rows;
+            const std::uint64_t inLastColumn =
+                length - (std::uint64_t{lineColumns[line]} - 1) * 2 * rows;
             ++shortBy[static_cast<std::size_t>(inLastColumn / 2)];
         }
         start = lineEnds[line];
