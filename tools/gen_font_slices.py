@@ -169,6 +169,22 @@ def subset_woff2(font_path, codes):
     return data.getvalue()
 
 
+def write_face(args, data, stem, family, extra):
+    """Writes one face's file, named after its content so that a changed
+    face is never taken from a cache, and returns its @font-face rule."""
+    name = f"{stem}.{hashlib.sha256(data).hexdigest()[:10]}.woff2"
+    with open(os.path.join(args.out, name), "wb") as file:
+        file.write(data)
+    return (
+        "@font-face {\n"
+        f'    font-family: "{family}";\n'
+        f'    src: url("{args.prefix}{name}") format("woff2");\n'
+        "    font-display: block;\n"
+        f"{extra}"
+        "}\n"
+    )
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--font", required=True)
@@ -196,30 +212,14 @@ def main():
         # fallback font even with the slice loaded.
         drawn = set(TTFont(io.BytesIO(data)).getBestCmap())
         assert drawn == set(codes), f"slice {index}: {sorted(set(codes) ^ drawn)[:10]}"
-        name = f"cell-{index:03d}.{hashlib.sha256(data).hexdigest()[:10]}.woff2"
-        with open(os.path.join(args.out, name), "wb") as file:
-            file.write(data)
         rules.append(
-            "@font-face {\n"
-            f'    font-family: "{FAMILY}";\n'
-            f'    src: url("{args.prefix}{name}") format("woff2");\n'
-            "    font-display: block;\n"
-            f"    unicode-range: {unicode_range(codes)};\n"
-            "}\n"
+            write_face(args, data, f"cell-{index:03d}", FAMILY,
+                       f"    unicode-range: {unicode_range(codes)};\n")
         )
     if args.whole:
         with open(args.whole, "rb") as file:
             data = file.read()
-        name = f"cell-whole.{hashlib.sha256(data).hexdigest()[:10]}.woff2"
-        with open(os.path.join(args.out, name), "wb") as file:
-            file.write(data)
-        rules.append(
-            "@font-face {\n"
-            f'    font-family: "{FAMILY} Whole";\n'
-            f'    src: url("{args.prefix}{name}") format("woff2");\n'
-            "    font-display: block;\n"
-            "}\n"
-        )
+        rules.append(write_face(args, data, "cell-whole", f"{FAMILY} Whole", ""))
     with open(args.css, "w", encoding="utf-8") as css:
         css.write(f"/* {len(slices)} slices of the cell font, written by tools/gen_font_slices.py. */\n")
         css.write("".join(rules))
