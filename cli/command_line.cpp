@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "layout/column_conversion.h"
+#include "layout/picture_layout.h"
 #include "layout/result_limit.h"
 
 namespace guwen::cli {
@@ -17,6 +18,7 @@ std::optional<Layout> layoutNamed(std::string_view name) {
     if (name == "slant") return Layout::Slant;
     if (name == "decorate") return Layout::Decorate;
     if (name == "traditional") return Layout::Traditional;
+    if (name == "picture") return Layout::Picture;
     return std::nullopt;
 }
 
@@ -36,6 +38,15 @@ std::optional<std::int32_t> rowsFrom(std::string_view text) {
     if (error != std::errc() || stop != end) return std::nullopt;
     if (value < 1 || value > kMaxColumnRows) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> scaleFrom(std::string_view text) {
+    std::int32_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 1 || value > kMaxPictureScale)
+        return std::nullopt;
+    return value;
 }
 
 // Walks the arguments after the subcommand. An option's value comes either
@@ -116,6 +127,22 @@ class Parser {
             } else if (request.layout == Layout::Decorate && name_ == "--currency" && flag()) {
                 request.separator = "\xC2\xA4";  // ¤
                 ++separatorChoices;
+            } else if (request.layout == Layout::Picture && name_ == "--scale") {
+                const auto value = takeValue();
+                if (!value) return false;
+                const auto scale = scaleFrom(*value);
+                if (!scale) {
+                    return fail("the scale must be a whole number from 1 to " +
+                                std::to_string(kMaxPictureScale) + ", not '" + std::string(*value) +
+                                "'");
+                }
+                request.scale = *scale;
+            } else if (request.layout == Layout::Picture &&
+                       (name_ == "-o" || name_ == "--output")) {
+                const auto value = takeValue();
+                if (!value) return false;
+                if (value->empty()) return fail("the output file's name is empty");
+                request.outputFile = std::string(*value);
             } else if (!failed_) {
                 return fail("unknown option '" + std::string(arg) + "' for " + args_[0]);
             }
@@ -191,7 +218,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageLine() {
     return "Usage: " + std::string(kProgram) +
-           " columns|slant|decorate|traditional [OPTION]... [FILE]...";
+           " columns|slant|decorate|traditional|picture [OPTION]... [FILE]...";
 }
 
 std::string versionText() { return std::string(kProgram) + " " GUWEN_VERSION "\n"; }
@@ -209,6 +236,10 @@ Layouts:
   decorate                 put a separator before every character of every
                            line and once more at the end of each line
   traditional              map simplified characters to traditional ones
+  picture                  draw the text as a PNG picture in the cell font,
+                           so that a layout keeps its shape wherever it is
+                           posted: every two-byte character one cell, every
+                           one-byte character half a cell, black on white
 
 Options of columns:
   -n, --chars-per-column=N  characters per column, 1 to 65536 (default 5);
@@ -232,6 +263,11 @@ Options of decorate:
       --currency           the separator is "¤"
       --separator=TEXT     the separator is TEXT
 
+Options of picture:
+      --scale=N            a cell N times 32 pixels wide, 1 to 8 (default 1)
+  -o, --output=FILE        write the picture to FILE (default: standard
+                           output, but never to a terminal)
+
 Options of every layout:
       --input-encoding=ENC   read utf-8 (the default) or gbk (code page 936)
       --output-encoding=ENC  write utf-8 (the default) or gbk
@@ -248,13 +284,17 @@ Input lines may end in LF or CR LF on every system; a final line break is not
 a line of its own. Every output line ends with a line break. Of --crlf and
 --lf, the last one given counts.
 
+A picture is at most 16384 pixels on a side and 64 megapixels in all; a
+larger one is refused and nothing is written.
+
 Exit status:
   0  the layout was written
   1  the layout gave no result: empty input, a result over the 64 MiB
-     limit, an empty separator, or, with --strict, a character without a
-     code page 936 form
-  2  a usage error (an unknown option, a bad -n) or an input that cannot be
-     read: a missing or unreadable file, or text that is not UTF-8
+     limit, a picture over its limit, an empty separator, or, with
+     --strict, a character without a code page 936 form
+  2  a usage error (an unknown option, a bad -n, a picture for a
+     terminal) or an input or output that cannot be read or written: a
+     missing or unreadable file, or text that is not UTF-8
 
 Examples:
   guwen-layout columns -n 4 poem.txt
@@ -264,6 +304,8 @@ Examples:
   echo 白日依山尽 | guwen-layout slant
 
   guwen-layout columns poem.txt | guwen-layout decorate --currency
+
+  guwen-layout columns -n 7 poem.txt | guwen-layout picture > poem.png
 )";
 }
 

@@ -10,7 +10,7 @@
 
 namespace guwen::cli {
 
-enum class Layout { Columns, Slant, Decorate, Traditional };
+enum class Layout { Columns, Slant, Decorate, Traditional, Picture };
 enum class Encoding { Utf8, Gbk };
 
 struct LayoutRequest {
@@ -34,6 +34,10 @@ struct LayoutRequest {
     bool byLine = false;
     // The decoration's separator as UTF-8; "↑" as in the window at start.
     std::string separator = "\xE2\x86\x91";
+    // The picture's scale (its em is 32 pixels times this) and the file it
+    // goes to; empty means standard output.
+    std::int32_t scale = 1;
+    std::string outputFile;
 };
 
 struct CommandLine {

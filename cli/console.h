@@ -40,4 +40,14 @@ void writeStandardError(std::string_view utf8);
 // Whether a line ends with CR LF on this platform (LF alone elsewhere).
 bool platformLineBreakIsCrLf();
 
+// Whether standard output is a terminal (a console on Windows), where
+// binary output would only garble the screen.
+bool standardOutputIsTerminal();
+
+// Runs the program name (without ".exe") from this program's own folder
+// with args, on the same standard streams, and gives its exit status. Where
+// the system can, the program takes this one's place and the call does not
+// return. -1 with errno set when it cannot be started.
+int runSiblingProgram(const std::string& name, const std::vector<std::string>& args);
+
 }  // namespace guwen::cli

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "cli/console.h"
 
@@ -49,5 +50,24 @@ bool writeStandardOutput(std::string_view bytes, bool /*utf8Text*/) {
 void writeStandardError(std::string_view utf8) { writeAll(STDERR_FILENO, utf8); }
 
 bool platformLineBreakIsCrLf() { return false; }
+
+bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+int runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
+    std::string self(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) return -1;
+    self.resize(static_cast<std::size_t>(length));
+    const std::string path = self.substr(0, self.rfind('/') + 1) + name;
+
+    std::vector<std::string> words{name};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    return -1;
+}
 
 }  // namespace guwen::cli

@@ -81,6 +81,40 @@ bool writeToConsole(HANDLE console, std::string_view utf8) {
     return true;
 }
 
+// One argument as CommandLineToArgvW (and the C runtime) will read it back:
+// in quotes, with a backslash doubled where a quote follows it.
+std::wstring quotedArgument(std::wstring_view argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t unit : argument) {
+        if (unit == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(unit == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += unit;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    quoted += L'"';
+    return quoted;
+}
+
+std::wstring ownFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
 }  // namespace
 
 std::vector<std::string> commandLineArguments(int argc, char* argv[]) {
@@ -140,5 +174,39 @@ void writeStandardError(std::string_view utf8) {
 }
 
 bool platformLineBreakIsCrLf() { return true; }
+
+bool standardOutputIsTerminal() { return consoleOf(STD_OUTPUT_HANDLE) != nullptr; }
+
+// Windows cannot replace a process with another: the program runs as a child
+// on the same standard handles, and its exit status is passed on.
+int runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
+    const std::wstring program = ownFolder() + wideFromUtf8(name) + L".exe";
+    std::wstring commandLine = quotedArgument(program);
+    for (const std::string& arg : args) commandLine += L' ' + quotedArgument(wideFromUtf8(arg));
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE* const streams[] = {&startup.hStdInput, &startup.hStdOutput, &startup.hStdError};
+    const DWORD names[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    for (int i = 0; i < 3; ++i) {
+        *streams[i] = GetStdHandle(names[i]);
+        // Only inheritable handles reach the child; a console's may refuse
+        // the flag and are passed on regardless.
+        SetHandleInformation(*streams[i], HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    }
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        errno = GetLastError() == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
 
 }  // namespace guwen::cli

@@ -5,7 +5,7 @@ _guwen_layout() {
     _init_completion -s || return
 
     if ((cword == 1)); then
-        mapfile -t COMPREPLY < <(compgen -W 'columns slant decorate traditional --help --version' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W 'columns slant decorate traditional picture --help --version' -- "$cur")
         return
     fi
     case $prev in
@@ -15,6 +15,14 @@ _guwen_layout() {
             ;;
         --input-encoding | --output-encoding)
             mapfile -t COMPREPLY < <(compgen -W 'utf-8 gbk' -- "$cur")
+            return
+            ;;
+        --scale)
+            mapfile -t COMPREPLY < <(compgen -W '1 2 3 4 5 6 7 8' -- "$cur")
+            return
+            ;;
+        -o | --output)
+            _filedir png
             return
             ;;
         --separator)
@@ -28,6 +36,7 @@ _guwen_layout() {
         case ${words[1]} in
             columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width --vertical-punctuation --by-line' ;;
             decorate) options+=' --arrow --currency --separator=' ;;
+            picture) options+=' --scale= -o --output=' ;;
         esac
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

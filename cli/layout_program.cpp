@@ -12,6 +12,7 @@
 #include "codepage/gbk_utf8.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
+#include "layout/picture_layout.h"
 #include "layout/result_limit.h"
 #include "layout/slanted_text.h"
 #include "text/traditional.h"
@@ -23,7 +24,7 @@ const std::string kProgram = "guwen-layout";
 const std::string kLimit = std::to_string(kMaxResultBytes / (std::uint64_t{1024} * 1024)) + " MiB";
 
 ProgramOutcome failure(int status, const std::string& message) {
-    return {status, {}, true, kProgram + ": " + message + "\n"};
+    return {status, {}, true, kProgram + ": " + message + "\n", {}};
 }
 
 ProgramOutcome usageError(const std::string& message) {
@@ -31,7 +32,8 @@ ProgramOutcome usageError(const std::string& message) {
             {},
             true,
             kProgram + ": " + message + "\n" + usageLine() + "\nTry '" + kProgram +
-                " --help' for more information.\n"};
+                " --help' for more information.\n",
+            {}};
 }
 
 std::string describeLost(const LostCharacters& lost) {
@@ -66,6 +68,8 @@ std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
         case Layout::Traditional:
             toTraditionalInPlace(text);
             return text;
+        case Layout::Picture:
+            break;
     }
     return std::nullopt;
 }
@@ -111,12 +115,32 @@ std::string encodeOutput(GbkText result, const LayoutRequest& request) {
 // other output by default.
 ProgramOutcome information(std::string text) {
     if (platformLineBreakIsCrLf()) useCrLfBreaks(text);
-    return {kExitResult, std::move(text), true, {}};
+    return {kExitResult, std::move(text), true, {}, {}};
+}
+
+std::string pictureLimit() {
+    return std::to_string(kPictureLimits.maxSide) + " pixels a side and " +
+           std::to_string(kPictureLimits.maxPixels / 1'000'000) + " megapixels in all";
+}
+
+ProgramOutcome drawPicture(const LayoutRequest& request, GbkText text, std::string messages,
+                           const PictureMaking& pictures) {
+    useCrLfBreaks(text);
+    const PictureLayout plan = layOutPicture(text, request.scale);
+    if (plan.status == PictureStatus::TooLarge) {
+        return failure(kExitNoResult, "the picture would be " + std::to_string(plan.width) + " x " +
+                                          std::to_string(plan.height) +
+                                          " pixels, over the limit of " + pictureLimit());
+    }
+    std::optional<std::string> png = pictures.draw(plan, text);
+    if (!png) return failure(kExitNoResult, "the picture could not be drawn (out of memory?)");
+    return {kExitResult, std::move(*png), false, std::move(messages), request.outputFile};
 }
 
 }  // namespace
 
-ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
+ProgramOutcome runLayoutProgram(const std::vector<std::string>& args,
+                                const PictureMaking& pictures) {
     const CommandLine commandLine = parseCommandLine(args);
     switch (commandLine.action) {
         case CommandLine::Action::Help:
@@ -129,6 +153,14 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
             break;
     }
     const LayoutRequest& request = commandLine.request;
+    if (request.layout == Layout::Picture) {
+        if (!pictures.draw) return failure(kExitUsage, "this program draws no pictures");
+        if (request.outputFile.empty() && pictures.standardOutputIsTerminal) {
+            return failure(kExitUsage,
+                           "a picture is not written to a terminal: redirect standard "
+                           "output to a file or a program, or give --output FILE");
+        }
+    }
     if (codepage::gbkTables() == nullptr) {
         return failure(kExitUsage, "this system has no code page 936 (GBK) converter");
     }
@@ -156,11 +188,17 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args) {
         messages += kProgram + ": " + describeLost(*lost) + "; written as \"?\"\n";
     }
     if (input.text.empty()) return failure(kExitNoResult, "the input is empty");
+    if (request.layout == Layout::Picture) {
+        return drawPicture(request, std::move(input.text), std::move(messages), pictures);
+    }
 
     std::optional<GbkText> result = runLayout(request, std::move(input.text), separator);
     if (!result) return failure(kExitNoResult, "the result would be over the " + kLimit + " limit");
-    return {kExitResult, encodeOutput(std::move(*result), request),
-            request.outputEncoding == Encoding::Utf8, messages};
+    return {kExitResult,
+            encodeOutput(std::move(*result), request),
+            request.outputEncoding == Encoding::Utf8,
+            messages,
+            {}};
 }
 
 }  // namespace guwen::cli

@@ -271,6 +271,31 @@ def utf8_seeds():
     })
 
 
+def picture(text, scale=1, limits=None, times=1):
+    seed = Seed().number(scale, 0, 9)
+    if limits is None:
+        seed.boolean(False)
+    else:
+        seed.boolean(True).number(limits[0], 40, 20000).number(limits[1], 1000, 70_000_000)
+    if times == 1:
+        seed.byte(0)
+    else:
+        seed.byte(255).number(times, 1, 1 << 20)
+    return seed.bytes(text)
+
+
+def picture_seeds():
+    seeds = {name: picture(text) for name, text in TEXTS.items()}
+    seeds.update({
+        "worked-example-scale-2": picture(gbk("床前明月光\r\n疑是地上霜"), scale=2),
+        "small-limits": picture(gbk("白日\r\n依山尽"), limits=(200, 20000)),
+        "widest-line": picture(b"a", times=1020),
+        "one-half-cell-too-wide": picture(b"a", times=1021),
+        "many-rows": picture(b"a\r\n", times=400),
+    })
+    write("picture_layout", seeds)
+
+
 if __name__ == "__main__":
     scanning_seeds()
     split_seeds()
@@ -280,3 +305,4 @@ if __name__ == "__main__":
     decoration_seeds()
     codec_seeds()
     utf8_seeds()
+    picture_seeds()

@@ -18,9 +18,12 @@ template <typename Unit, typename LineEnd>
 void walkLines(std::string_view text, Unit&& unit, LineEnd&& lineEnd) {
     const std::size_t size = text.size();
     std::size_t at = 0;
+    // A CR that is the partner of a lead byte ends no line, at the end too.
+    bool brokenAtEnd = false;
     while (at < size) {
         const char byte = text[at];
-        if (byte == kCr || byte == kLf) {
+        brokenAtEnd = byte == kCr || byte == kLf;
+        if (brokenAtEnd) {
             const bool crlf = byte == kCr && at + 1 < size && text[at + 1] == kLf;
             at += crlf ? 2 : 1;
             lineEnd();
@@ -30,8 +33,7 @@ void walkLines(std::string_view text, Unit&& unit, LineEnd&& lineEnd) {
         unit(at, length);
         at += length;
     }
-    const char last = size == 0 ? '\0' : text[size - 1];
-    if (last != kCr && last != kLf) lineEnd();
+    if (!brokenAtEnd) lineEnd();
 }
 
 bool leavesInk(std::string_view unit) {
@@ -62,8 +64,9 @@ PictureLayout layOutPicture(std::string_view text, std::int32_t scale,
             halves = 0;
             ++rows;
         });
-    layout.width = 2 * layout.em + widest * halfCell;
-    layout.height = 2 * layout.em + rows * layout.rowPitch;
+    const std::int64_t margins = std::int64_t{2} * layout.em;
+    layout.width = margins + widest * halfCell;
+    layout.height = margins + rows * layout.rowPitch;
     if (layout.width > limits.maxSide || layout.height > limits.maxSide ||
         layout.width * layout.height > limits.maxPixels) {
         layout.status = PictureStatus::TooLarge;

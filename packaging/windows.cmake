@@ -1,12 +1,14 @@
 # The Windows packages: a 64-bit NSIS installer and a portable .zip. Both hold
-# the program, guwen-layout beside it, and exactly the DLLs they load: Qt's,
-# the platform, GIF and style plugins, and the MinGW runtime, stripped.
-# libjpeg is linked in statically. guwen-layout needs only Qt Core and the
-# runtime. Included from packaging.cmake in the Windows build.
+# the program, guwen-layout and guwen-picture beside it, and exactly the DLLs
+# they load: Qt's, the platform (the window's and the offscreen one that
+# guwen-picture draws on), GIF and style plugins, and the MinGW runtime,
+# stripped. libjpeg is linked in statically. guwen-layout needs only Qt Core
+# and the runtime. Included from packaging.cmake in the Windows build.
 
 if(TARGET guwen)
   set(qt_plugins
       Qt6::QWindowsIntegrationPlugin platforms
+      Qt6::QOffscreenIntegrationPlugin platforms
       Qt6::QGifPlugin imageformats
       Qt6::QWindowsVistaStylePlugin styles)
   install(FILES $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>

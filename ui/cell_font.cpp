@@ -5,15 +5,10 @@
 #include <QResource>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Twelve pixels, the size of the desktop font the layouts were made for. An
-// even size also puts every half cell on a whole pixel at scale 1.
-constexpr int kPixelSize = 12;
 
 std::optional<QString> loadFamily() {
     const QResource resource(u":/fonts/GuwenCell-Regular.otf"_s);
@@ -32,16 +27,10 @@ std::optional<QString> loadFamily() {
 
 }  // namespace
 
-std::optional<QFont> cellFont() {
+std::optional<QFont> cellFont(int pixelSize) {
     static const std::optional<QString> family = loadFamily();
     if (!family) return std::nullopt;
     QFont font(*family);
-    font.setPixelSize(kPixelSize);
+    font.setPixelSize(pixelSize);
     return font;
-}
-
-void useCellFont(std::initializer_list<QWidget*> boxes) {
-    const std::optional<QFont> font = cellFont();
-    if (!font) return;
-    for (QWidget* box : boxes) box->setFont(*font);
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -18,10 +17,9 @@ QAction* checkItem(const QString& text, QObject* parent) {
 
 }  // namespace
 
-ColumnExtras::ColumnExtras(QPushButton* convert, QPlainTextEdit* result, QObject* parent)
+ColumnExtras::ColumnExtras(QPushButton* convert, QObject* parent)
     : QObject(parent),
       convert_(convert),
-      result_(result),
       verticalPunctuation_(checkItem(u"竖排标点"_s, this)),
       byLine_(checkItem(u"按行分列"_s, this)) {
     verticalPunctuation_->setObjectName(u"verticalPunctuation"_s);
@@ -31,8 +29,6 @@ ColumnExtras::ColumnExtras(QPushButton* convert, QPlainTextEdit* result, QObject
 
     convert_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(convert_, &QWidget::customContextMenuRequested, this, &ColumnExtras::showConvertMenu);
-    result_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(result_, &QWidget::customContextMenuRequested, this, &ColumnExtras::showResultMenu);
     for (QAction* action : {verticalPunctuation_, byLine_}) {
         connect(action, &QAction::toggled, this, &ColumnExtras::updateToolTip);
     }
@@ -46,22 +42,12 @@ QString ColumnExtras::summary() const {
     return on.isEmpty() ? QString() : u"已开启："_s + on.join(u"、"_s);
 }
 
-// The menus live only while shown; the actions belong to this object.
+// The menu lives only while shown; the actions belong to this object.
 void ColumnExtras::showConvertMenu(const QPoint& place) {
     QMenu menu(convert_);
     menu.setObjectName(u"convertMenu"_s);
-    menu.addActions({verticalPunctuation_, byLine_});
+    menu.addActions(actions());
     menu.exec(convert_->mapToGlobal(place));
-}
-
-// Qt's own entries first (undo, copy, select all …), then the two options.
-void ColumnExtras::showResultMenu(const QPoint& place) {
-    QMenu* menu = result_->createStandardContextMenu(place);
-    menu->setObjectName(u"resultMenu"_s);
-    menu->addSeparator();
-    menu->addActions({verticalPunctuation_, byLine_});
-    menu->exec(result_->viewport()->mapToGlobal(place));
-    delete menu;
 }
 
 void ColumnExtras::updateToolTip() { convert_->setToolTip(summary()); }

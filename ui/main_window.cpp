@@ -12,13 +12,15 @@
 #include <array>
 #include <string_view>
 
-#include "ui/cell_font.h"
+#include "ui/cell_font_boxes.h"
 #include "ui/column_extras.h"
 #include "ui/control_kinds.h"
 #include "ui/focus_line_edit.h"
 #include "ui/focus_ring.h"
+#include "ui/picture_actions.h"
 #include "ui/pictures.h"
 #include "ui/pressable_label.h"
+#include "ui/result_menu.h"
 #include "ui/window_frame.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,7 +85,9 @@ void MainWindow::buildControls() {
         if (takesFocus(entry.kind)) focusStops.append(control);
     }
     form_ = WindowForm::fromControls(controls);
-    columnExtras_ = new ColumnExtras(form_.convert, form_.result, this);
+    columnExtras_ = new ColumnExtras(form_.convert, this);
+    pictureActions_ = new PictureActions(form_.result, this);
+    installResultMenu(form_.result, {pictureActions_->actions(), columnExtras_->actions()});
 
     showJpegPicture(form_.painting, u":/assets/painting.jpg"_s, PictureFit::NaturalSize);
     showJpegPicture(form_.badge, u":/assets/badge.jpg"_s, PictureFit::Stretched);

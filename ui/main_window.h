@@ -12,6 +12,7 @@
 #include "ui/window_form.h"
 
 class ColumnExtras;
+class PictureActions;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -21,6 +22,8 @@ class MainWindow : public QWidget {
     [[nodiscard]] const WindowForm& form() const { return form_; }
     // The column layout's options that are not on the form.
     [[nodiscard]] const ColumnExtras& columnExtras() const { return *columnExtras_; }
+    // The result as a picture, from the result box's context menu.
+    [[nodiscard]] PictureActions& pictureActions() const { return *pictureActions_; }
 
     // Width with the window manager's frame; 622 at start.
     [[nodiscard]] int outerWidth() const;
@@ -49,6 +52,7 @@ class MainWindow : public QWidget {
 
     WindowForm form_;
     ColumnExtras* columnExtras_ = nullptr;
+    PictureActions* pictureActions_ = nullptr;
     QSize outerSize_;
     QMargins appliedFrame_;
     QWidget* edgeCover_ = nullptr;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -384,6 +386,44 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "over the 64 MiB limit"},
+        CliCase{"picture_of_empty_input", {"picture"}, "", {}, 1, "", "the input is empty"},
+        // 1,021 half cells are one more than 16,384 pixels hold.
+        CliCase{"picture_over_its_limit",
+                {"picture"},
+                std::string(1021, 'a'),
+                {},
+                1,
+                "",
+                "16400 x 110 pixels, over the limit of 16384 pixels a side and 64 megapixels"},
+        CliCase{"picture_into_a_missing_folder",
+                {"picture", "--output", "@missing/poem.png"},
+                kPoem,
+                {},
+                2,
+                "",
+                "poem.png"},
+        CliCase{"picture_scale_over_eight",
+                {"picture", "--scale", "9"},
+                kPoem,
+                {},
+                2,
+                "",
+                "from 1 to 8, not '9'"},
+        CliCase{"picture_scale_not_a_number",
+                {"picture", "--scale=big"},
+                kPoem,
+                {},
+                2,
+                "",
+                "from 1 to 8, not 'big'"},
+        CliCase{"picture_output_without_a_name", {"picture", "-o", ""}, kPoem, {}, 2, "", "empty"},
+        CliCase{"scale_of_another_layout",
+                {"columns", "--scale", "2"},
+                kPoem,
+                {},
+                2,
+                "",
+                "unknown option '--scale' for columns"},
         // Usage errors.
         CliCase{"n_not_a_number", {"columns", "-n", "five"}, kPoem, {}, 2, "", kUsage},
         CliCase{"n_zero", {"columns", "-n", "0"}, kPoem, {}, 2, "", "from 1 to 65536"},
@@ -526,6 +566,43 @@ TEST(LayoutProgramLineBreaks, FollowThePlatformOnOutput) {
     }
 }
 
+// Width and height from a PNG's header; none when the bytes are no PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1A\n") ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    const auto number = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8U | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return std::pair{number(16), number(20)};
+}
+
+// A picture goes to standard output or to the file named, whole; a scale
+// multiplies the cell. Two columns of 5 rows: 2 cells and the margins wide,
+// 5 rows of 46 pixels and the margins high, at scale 1.
+TEST(LayoutProgramPicture, WritesAPngToStandardOutputOrAFile) {
+    const std::string poem = "  白\n  日\n  依\n  山\n  尽\n";
+    ProcessResult result = runProgram({QStringLiteral("picture")}, poem);
+    EXPECT_EQ(result.status, 0) << result.error;
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(pngSize(result.output), std::pair(64U + 64U, 64U + 5U * 46U));
+
+    result = runProgram({QStringLiteral("picture"), QStringLiteral("--scale=2")}, poem);
+    EXPECT_EQ(pngSize(result.output), std::pair(128U + 128U, 128U + 5U * 93U));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("诗.png"));
+    result = runProgram({QStringLiteral("picture"), QStringLiteral("-o"), file}, poem);
+    EXPECT_EQ(result.status, 0) << result.error;
+    EXPECT_EQ(result.output, "");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pngSize(written.readAll().toStdString()), std::pair(128U, 64U + 5U * 46U));
+}
+
 TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
     const ProcessResult result =
         runProgram({QStringLiteral("columns"), QStringLiteral("--help")}, "");
@@ -534,7 +611,8 @@ TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
     for (const char* part :
          {"Usage: guwen-layout", "--chars-per-column", "--no-traditional", "--remove-spaces",
           "--half-width", "--separator", "--arrow", "--currency", "--input-encoding",
-          "--output-encoding", "--crlf", "--lf", "--strict", "Exit status:"}) {
+          "--output-encoding", "--crlf", "--lf", "--strict", "picture", "--scale", "--output",
+          "Exit status:"}) {
         EXPECT_NE(result.output.find(part), std::string::npos) << part;
     }
 }

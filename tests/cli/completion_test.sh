@@ -45,7 +45,7 @@ expect() {
   fi
 }
 
-expect '--help --version columns decorate slant traditional ' 'guwen-layout '
+expect '--help --version columns decorate picture slant traditional ' 'guwen-layout '
 expect 'decorate ' 'guwen-layout de'
 expect '--half-width --help ' 'guwen-layout columns --h'
 expect '--arrow ' 'guwen-layout decorate --a'
@@ -56,6 +56,9 @@ expect '1 10 ' 'guwen-layout columns -n 1'
 expect 'auto ' 'guwen-layout columns -n a'
 expect '--vertical-punctuation ' 'guwen-layout columns --v'
 expect '--by-line ' 'guwen-layout columns --b'
+expect '--scale= ' 'guwen-layout picture --sc'
+expect '2 ' 'guwen-layout picture --scale 2'
+expect '' 'guwen-layout columns --sc'
 expect '' 'guwen-layout slant --by'
 expect '--chars-per-column= ' 'guwen-layout columns --chars' 
 

@@ -42,7 +42,7 @@ for size in 32 48 128; do
 done
 man_page=share/man/man1/guwen-layout.1.gz
 completion=share/bash-completion/completions/guwen-layout
-expected+=(bin/guwen-layout "$man_page" "$completion")
+expected+=(bin/guwen-layout bin/guwen-picture "$man_page" "$completion")
 
 for file in "${expected[@]}"; do
   [ -f "$usr/$file" ] || fail "missing /usr/$file"
@@ -65,7 +65,8 @@ fi
 
 # The command-line program needs no display, and no Qt at all: its code page
 # 936 tables were read from Qt's converter when it was built, so it starts
-# without loading Qt and ICU.
+# without loading Qt and ICU. Only its pictures need Qt Gui, in guwen-picture
+# beside it, and no widgets.
 cli=$usr/bin/guwen-layout
 if [ -f "$cli" ]; then
   [ -x "$cli" ] || fail "/usr/bin/guwen-layout is not executable"
@@ -74,6 +75,14 @@ if [ -f "$cli" ]; then
     if grep -qE '^lib(Qt6|icu)' <<<"$needed"; then
       fail "guwen-layout loads Qt or ICU at run time: $(tr '\n' ' ' <<<"$needed")"
     fi
+  fi
+fi
+picture=$usr/bin/guwen-picture
+if [ -f "$picture" ] && command -v readelf >/dev/null; then
+  needed=$(readelf -d "$picture" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
+  grep -qx 'libQt6Gui.so.6' <<<"$needed" || fail "guwen-picture does not load Qt Gui"
+  if grep -qE '^libQt6Widgets' <<<"$needed"; then
+    fail "guwen-picture loads Qt Widgets: $(tr '\n' ' ' <<<"$needed")"
   fi
 fi
 if [ -f "$usr/$man_page" ]; then

@@ -22,25 +22,10 @@
 
 namespace {
 
-const QString kPoemWithTitle = QStringLiteral("静夜思\n床前明月光\n疑是地上霜");
+using guwen::testing::item;
+using guwen::testing::withContextMenu;
 
-// Opens the context menu of target as a right click would, hands the menu to
-// inspect while it is shown and closes it again.
-void withContextMenu(QWidget* target, const std::function<void(QMenu*)>& inspect) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu != nullptr) {
-            seen = true;
-            inspect(menu);
-            menu->close();
-        }
-    });
-    const QPoint place(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, place, target->mapToGlobal(place));
-    QApplication::sendEvent(target, &event);
-    QVERIFY2(seen, "no context menu was shown");
-}
+const QString kPoemWithTitle = QStringLiteral("静夜思\n床前明月光\n疑是地上霜");
 
 QStringList checkItems(const QMenu* menu) {
     QStringList items;
@@ -48,13 +33,6 @@ QStringList checkItems(const QMenu* menu) {
         if (action->isCheckable()) items << action->text();
     }
     return items;
-}
-
-QAction* item(const QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) return action;
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -2,17 +2,23 @@
 // Small helpers shared by the window tests, and every control class of the
 // form, so tests can use the window's typed form as it is.
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaType>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -51,6 +57,32 @@ Control* control(const MainWindow& window, ControlId id) {
     bindWindowCommands(*window);
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
+}
+
+// Opens the context menu of target as a right click would, hands the menu to
+// inspect while it is shown and closes it again.
+inline void withContextMenu(QWidget* target, const std::function<void(QMenu*)>& inspect) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != nullptr) {
+            seen = true;
+            inspect(menu);
+            menu->close();
+        }
+    });
+    const QPoint place(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, target->mapToGlobal(place));
+    QApplication::sendEvent(target, &event);
+    QVERIFY2(seen, "no context menu was shown");
+}
+
+// The menu's entry with this text, or none.
+inline QAction* item(const QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
 }
 
 }  // namespace guwen::testing

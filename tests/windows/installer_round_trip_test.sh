@@ -34,8 +34,9 @@ wine "$installer" /S
 WINEPREFIX=$prefix wineserver -w
 
 dir="$prefix/drive_c/Program Files/guwen"
-for file in "$dir/bin/guwen.exe" "$dir/bin/guwen-layout.exe" "$dir/Uninstall.exe" \
-  "$dir/LICENSE" "$dir/bin/platforms/qwindows.dll"; do
+for file in "$dir/bin/guwen.exe" "$dir/bin/guwen-layout.exe" "$dir/bin/guwen-picture.exe" \
+  "$dir/Uninstall.exe" "$dir/LICENSE" "$dir/bin/platforms/qwindows.dll" \
+  "$dir/bin/platforms/qoffscreen.dll"; do
   [ -e "$file" ] || fail "not installed: ${file#"$prefix/"}"
 done
 # All users' Start menu, or the user's own when the installer ran without

@@ -1,0 +1,16 @@
+// Qt puts an image on the Windows clipboard as a device-independent bitmap,
+// which every program pastes. A picture without transparency it gives no
+// "PNG" form, which chat programs and browsers prefer; that one is added
+// under the name Windows programs use for it.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "ui/clipboard_picture.h"
+
+void writeClipboardPicture(const QImage& picture, const QByteArray& png) {
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setData(QStringLiteral("application/x-qt-windows-mime;value=\"PNG\""), png);
+    QGuiApplication::clipboard()->setMimeData(data);
+}

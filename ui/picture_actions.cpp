@@ -1,0 +1,128 @@
+#include "ui/picture_actions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "layout/picture_layout.h"
+#include "ui/clipboard_picture.h"
+#include "ui/control_text.h"
+#include "ui/result_picture.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kNameCharacters = 8;
+
+QString chooseWithSystemDialog(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, u"保存为图片"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(u"PNG 图片 (*.png)"_s);
+    dialog.setDefaultSuffix(u"png"_s);
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+void warnWithMessageBox(QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, u"Tavrin古文转换"_s, message);
+}
+
+// Drawing the largest picture takes a moment; the pointer says so.
+class BusyPointer {
+  public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
+
+PictureActions::PictureActions(QPlainTextEdit* result, QObject* parent)
+    : QObject(parent),
+      result_(result),
+      copyPicture_(new QAction(u"复制为图片"_s, this)),
+      savePicture_(new QAction(u"保存为图片…"_s, this)),
+      dialogs_{chooseWithSystemDialog, warnWithMessageBox} {
+    copyPicture_->setObjectName(u"copyPicture"_s);
+    savePicture_->setObjectName(u"savePicture"_s);
+    copyPicture_->setToolTip(u"把转换后的文本画成图片放到剪贴板，贴到哪里都不走样"_s);
+    savePicture_->setToolTip(u"把转换后的文本画成图片，存为 PNG 文件"_s);
+    connect(copyPicture_, &QAction::triggered, this, &PictureActions::copyToClipboard);
+    connect(savePicture_, &QAction::triggered, this, &PictureActions::saveToFile);
+    connect(result_, &QPlainTextEdit::textChanged, this, &PictureActions::updateEnabled);
+    updateEnabled();
+}
+
+QString PictureActions::suggestedFileName(const QString& text) {
+    static const QString kUnsafe = u"\\/:*?\"<>|"_s;
+    QString name;
+    for (const QChar character : text) {
+        if (name.size() == kNameCharacters) break;
+        if (character.isSpace() || !character.isPrint() || character.isSurrogate() ||
+            kUnsafe.contains(character) || (name.isEmpty() && character == u'.'))
+            continue;
+        name += character;
+    }
+    return (name.isEmpty() ? u"古文转换"_s : name) + u".png"_s;
+}
+
+void PictureActions::updateEnabled() {
+    const bool hasText = !result_->document()->isEmpty();
+    copyPicture_->setEnabled(hasText);
+    savePicture_->setEnabled(hasText);
+}
+
+std::optional<QImage> PictureActions::resultPicture() {
+    const guwen::GbkText text = readBoxText(result_);
+    const guwen::PictureLayout plan = guwen::layOutPicture(text, 1);
+    if (plan.status == guwen::PictureStatus::Empty) return std::nullopt;
+    if (plan.status == guwen::PictureStatus::TooLarge) {
+        dialogs_.warn(result_->window(),
+                      u"图片太大，没有生成：需要 %1 × %2 像素，超过了上限（每边至多 %3 像素，"
+                      u"共至多 %4 万像素）。"_s.arg(plan.width)
+                          .arg(plan.height)
+                          .arg(guwen::kPictureLimits.maxSide)
+                          .arg(guwen::kPictureLimits.maxPixels / 10000));
+        return std::nullopt;
+    }
+    std::optional<QImage> picture;
+    {
+        const BusyPointer busy;
+        picture = drawPicture(plan, text);
+    }
+    if (!picture) dialogs_.warn(result_->window(), u"图片无法生成：内存不足。"_s);
+    return picture;
+}
+
+void PictureActions::copyToClipboard() {
+    const std::optional<QImage> picture = resultPicture();
+    if (!picture) return;
+    writeClipboardPicture(*picture, pngBytes(*picture));
+}
+
+void PictureActions::saveToFile() {
+    const std::optional<QImage> picture = resultPicture();
+    if (!picture) return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggested = QDir(folder).filePath(suggestedFileName(result_->toPlainText()));
+    const QString path = dialogs_.chooseSaveFile(result_->window(), suggested);
+    if (path.isEmpty()) return;
+
+    // The whole file or none: an existing picture is replaced only once the
+    // new one is completely written.
+    const QByteArray png = pngBytes(*picture);
+    QSaveFile file(path);
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
+        !file.commit()) {
+        dialogs_.warn(result_->window(), u"图片没有保存：%1\n%2"_s.arg(
+                                             QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
