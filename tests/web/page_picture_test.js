@@ -15,7 +15,8 @@ const { openPage, runChecks } = require('./harness.js');
 // How each text reaches the result box: through the page's commands from a
 // source, or typed into the box itself.
 const kTexts = [
-    { name: 'full-width columns', source: '白日依山尽\n黄河入海流\n欲穷千里目\n更上一层楼', commands: ['#转换'] },
+    { name: 'full-width columns', source: '白日依山尽\n黄河入海流\n欲穷千里目\n更上一层楼',
+        commands: ['#转换'] },
     {
         name: 'half-width columns',
         source: '白日 依山尽 abc 黄河12入海流,欲穷千里目',
@@ -55,7 +56,10 @@ const planOf = (page) => page.evaluate(() => {
 });
 
 async function savePicture(page) {
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.click('#保存图片')]);
+    const [download] = await Promise.all([
+        page.waitForEvent('download', { timeout: 10000 }),
+        page.click('#保存图片'),
+    ]);
     return { name: download.suggestedFilename(), png: fs.readFileSync(await download.path()) };
 }
 
@@ -143,7 +147,8 @@ runChecks({
 
             const box = await page.inputValue('#编辑框2');
             const other = await measurePng(page, commandLinePng(box), plan);
-            assert.deepEqual([other.width, other.height], [plan.width, plan.height], `${text.name}: command line's size`);
+            assert.deepEqual([other.width, other.height], [plan.width, plan.height],
+                `${text.name}: the command line's size`);
             measured.boxes.forEach(({ cell, ink }, i) => {
                 const theirs = other.boxes[i].ink;
                 const where = `${text.name}: the glyph in the cell at ${cell.left},${cell.top}`;
