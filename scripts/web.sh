@@ -45,8 +45,8 @@ site="$out/site"
 rm -rf "$site"
 mkdir -p "$site/icons"
 cp "$out/engine/guwen_engine.js" "$out/engine/guwen_engine.wasm" "$site/"
-for file in index.html style.css cell_font.css cell_font_guard.js gbk_boundary.js engine.js page.js \
-    offline.js service_worker.js manifest.webmanifest; do
+for file in index.html style.css cell_font.css cell_font_guard.js gbk_boundary.js engine.js picture.js \
+    page.js offline.js service_worker.js manifest.webmanifest; do
   cp "$repo/web/$file" "$site/"
 done
 for icon in icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png; do

@@ -10,6 +10,8 @@
 //
 // The slices' rules come in a stylesheet of their own, which this script
 // adds: added by a script, it does not hold up the page's first paint.
+// Faces are only loaded once their rules are in, so whatever else draws in
+// the cell font (the picture of the result) loads it through here.
 'use strict';
 
 (function guardCellFont() {
@@ -24,6 +26,20 @@
         document.head.append(sheet);
     });
 
+    // Loads the faces of the cell font that draw text at size (a CSS length)
+    // and resolves to the family to draw it in: a long text in the whole
+    // font, in one face (see gen_font_slices.py), since in slices Chromium
+    // would take minutes over it. Resolves as well when a face cannot come.
+    function loadCells(size, text) {
+        const family = text.length > kWholeFontFrom ? 'Guwen Cell Whole' : 'Guwen Cell';
+        // Each character once: a result may run to megabytes.
+        const characters = Array.from(new Set(text)).join('');
+        return sheetReady
+            .then(() => document.fonts.load(`${size} "${family}"`, characters))
+            .catch(() => {})
+            .then(() => family);
+    }
+
     function watch(box) {
         let latest = 0;
         const update = () => {
@@ -34,21 +50,12 @@
                 return;
             }
             box.classList.add('cells-pending');
-            // A long result in the whole font, in one face (see
-            // gen_font_slices.py): in slices Chromium would take minutes.
-            const whole = text.length > kWholeFontFrom;
-            box.classList.toggle('cells-whole', whole);
-            const font = `${getComputedStyle(box).fontSize} "Guwen Cell${whole ? ' Whole' : ''}"`;
-            // Each character once: a result may run to megabytes.
-            const characters = Array.from(new Set(text)).join('');
-            sheetReady
-                .then(() => document.fonts.load(font, characters))
-                .catch(() => {})
-                .then(() => {
-                    if (mine !== latest) return;
-                    box.classList.remove('cells-pending');
-                    document.dispatchEvent(new Event('guwen-cells-drawn'));
-                });
+            box.classList.toggle('cells-whole', text.length > kWholeFontFrom);
+            loadCells(getComputedStyle(box).fontSize, text).then(() => {
+                if (mine !== latest) return;
+                box.classList.remove('cells-pending');
+                document.dispatchEvent(new Event('guwen-cells-drawn'));
+            });
         };
         // The page writes its results as typing would, with an input event.
         box.addEventListener('input', update);
@@ -56,4 +63,6 @@
     }
 
     document.querySelectorAll('textarea.cells').forEach(watch);
+    // The picture of the result (picture.js) draws in the same faces.
+    globalThis.GuwenCellFont = { load: loadCells };
 })();

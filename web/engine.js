@@ -4,6 +4,9 @@
 // null for "no result", like the engine.
 'use strict';
 
+const kPictureStatus = ['ready', 'empty', 'tooLarge'];
+const kPictureHeaderWords = 13;
+
 function wrapGuwenEngine(module) {
     function withBytes(arrays, call) {
         const pointers = arrays.map((bytes) => {
@@ -26,6 +29,28 @@ function wrapGuwenEngine(module) {
         return result;
     }
 
+    // The plan's words (engine_binding.cpp): sizes of 64 bits come as two
+    // words, low first.
+    function takePicture(count) {
+        const pointer = module._guwenPictureData();
+        const words = new Int32Array(module.HEAPU8.buffer, pointer, count).slice();
+        module._guwenReleasePicture();
+        const wide = (at) => words[at + 1] * 2 ** 32 + (words[at] >>> 0);
+        return {
+            status: kPictureStatus[words[0]],
+            width: wide(1),
+            height: wide(3),
+            maxSide: wide(5),
+            maxPixels: wide(7),
+            em: words[9],
+            rowPitch: words[10],
+            baseline: words[11],
+            // Four numbers a glyph: its cell's left edge, its baseline, and
+            // the offset and length of its bytes in the text.
+            glyphs: words.subarray(kPictureHeaderWords, kPictureHeaderWords + 4 * words[12]),
+        };
+    }
+
     return {
         convertToColumns(source, options) {
             return withBytes([source], ([pointer]) =>
@@ -46,6 +71,12 @@ function wrapGuwenEngine(module) {
         },
         parseInteger(text) {
             return withBytes([text], ([pointer]) => module._guwenParseInteger(pointer, text.length));
+        },
+        // Where each character of the text stands in its picture, and the
+        // picture's size; scale 1 draws an em of 32 pixels.
+        layOutPicture(text, scale) {
+            return withBytes([text], ([pointer]) =>
+                takePicture(module._guwenLayOutPicture(pointer, text.length, scale | 0)));
         },
     };
 }

@@ -26,10 +26,17 @@
         arrowSeparator: byId('单选框1'),
         currencySeparator: byId('单选框2'),
         customChoice: byId('单选框3'),
+        savePicture: byId('保存图片'),
+        copyPicture: byId('复制图片'),
+        sharePicture: byId('分享图片'),
+        pictureStatus: byId('图片提示'),
     };
     const codec = GbkBoundary;
     const arrow = Uint8Array.of(0xa1, 0xfc);
     const currency = Uint8Array.of(0xa1, 0xe8);
+    // An em of 32 pixels, the same picture as the window's and the command
+    // line's by default.
+    const kPictureScale = 1;
 
     // A box's text as the engine sees it: every line break is CR LF.
     function readBox(box) {
@@ -98,6 +105,100 @@
         }
     }
 
+    // The result box's picture, from the engine's plan. A plan that cannot
+    // be drawn (no text, over the limits) is said under the buttons and
+    // makes no picture.
+    function pictureCommands(engine) {
+        const say = (message) => {
+            form.pictureStatus.textContent = message;
+        };
+        // The picture to make, or null once the reason is said.
+        function planPicture() {
+            const text = readBox(form.result);
+            const plan = engine.layOutPicture(text, kPictureScale);
+            if (plan.status !== 'ready') {
+                say(GuwenPicture.refusal(plan));
+                return null;
+            }
+            say('');
+            return { png: () => GuwenPicture.makePng(plan, text), name: GuwenPicture.fileName(form.result.value) };
+        }
+        return {
+            async savePicture() {
+                const picture = planPicture();
+                if (!picture) return;
+                let png;
+                try {
+                    png = await picture.png();
+                } catch (error) {
+                    say('无法生成图片。');
+                    return;
+                }
+                const address = URL.createObjectURL(png);
+                const link = document.createElement('a');
+                link.href = address;
+                link.download = picture.name;
+                link.click();
+                // The download has its copy by then.
+                setTimeout(() => URL.revokeObjectURL(address), 30000);
+            },
+            async copyPicture() {
+                const picture = planPicture();
+                if (!picture) return;
+                // The item takes the PNG to come, so that the browser still
+                // counts the write as the click's.
+                try {
+                    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture.png() })]);
+                    say('');
+                } catch (error) {
+                    say('无法复制图片。');
+                }
+            },
+            async sharePicture() {
+                const picture = planPicture();
+                if (!picture) return;
+                try {
+                    const file = new File([await picture.png()], picture.name, { type: 'image/png' });
+                    await navigator.share({ files: [file] });
+                } catch (error) {
+                    // Closing the share sheet is no failure.
+                    if (error.name !== 'AbortError') say('无法分享图片。');
+                }
+            },
+        };
+    }
+
+    // Copying a picture and sharing it as a file are offered only where the
+    // browser can; saving works everywhere.
+    function canCopyPicture() {
+        if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem !== 'function') return false;
+        return typeof ClipboardItem.supports !== 'function' || ClipboardItem.supports('image/png');
+    }
+
+    function canSharePicture() {
+        try {
+            const file = new File([new Uint8Array(0)], 'a.png', { type: 'image/png' });
+            return Boolean(navigator.share && navigator.canShare && navigator.canShare({ files: [file] }));
+        } catch (error) {
+            return false;
+        }
+    }
+
+    function bindPictures(run) {
+        form.copyPicture.hidden = !canCopyPicture();
+        form.sharePicture.hidden = !canSharePicture();
+        const buttons = [form.savePicture, form.copyPicture, form.sharePicture];
+        const enable = () => {
+            for (const button of buttons) button.disabled = form.result.value === '';
+            form.pictureStatus.textContent = '';
+        };
+        form.result.addEventListener('input', enable);
+        enable();
+        form.savePicture.addEventListener('click', run.savePicture);
+        form.copyPicture.addEventListener('click', run.copyPicture);
+        form.sharePicture.addEventListener('click', run.sharePicture);
+    }
+
     function selectCustomSeparator() {
         form.currencySeparator.checked = false;
         form.arrowSeparator.checked = false;
@@ -160,6 +261,7 @@
     // The page is ready for its tests once the engine has loaded.
     globalThis.guwenPageReady = loadGuwenEngine(createGuwenEngine).then((engine) => {
         bind(commands(engine));
+        bindPictures(pictureCommands(engine));
         globalThis.guwenEngine = engine;
         document.documentElement.dataset.ready = 'true';
     });

@@ -13,7 +13,7 @@
 const kPageCache = 'guwen-page-2';
 const kFontCache = 'guwen-font-slices';
 const kFiles = ['./', 'index.html', 'style.css', 'cell_font.css', 'cell_font_slices.css', 'cell_font_guard.js',
-    'guwen_engine.js', 'guwen_engine.wasm', 'gbk_boundary.js', 'engine.js', 'page.js', 'offline.js',
+    'guwen_engine.js', 'guwen_engine.wasm', 'gbk_boundary.js', 'engine.js', 'picture.js', 'page.js', 'offline.js',
     'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png'];
 
 const isSlice = (url) => /\/fonts\/[^/]+\.woff2$/.test(new URL(url).pathname);

@@ -1,6 +1,7 @@
 // Replays the native engine's cases (engine_cases.cpp) on the WebAssembly
-// engine and fails on the first result that differs by a single byte. The
-// .wasm lies beside the module.
+// engine and fails on the first result that differs by a single byte; a
+// picture plan is written out as the native side writes it. The .wasm lies
+// beside the module.
 //   node engine_replay.js ENGINE_MODULE ENGINE_WRAPPER CASES
 'use strict';
 
@@ -31,6 +32,17 @@ function* records(buffer) {
     }
 }
 
+const kPictureStatus = { ready: 0, empty: 1, tooLarge: 2 };
+
+function planBytes(plan) {
+    const words = [kPictureStatus[plan.status]];
+    for (const size of [plan.width, plan.height]) words.push(size % 2 ** 32, Math.floor(size / 2 ** 32));
+    words.push(plan.em, plan.rowPitch, plan.baseline, plan.glyphs.length / 4, ...plan.glyphs);
+    const bytes = Buffer.alloc(4 * words.length);
+    words.forEach((word, i) => bytes.writeUInt32LE(word >>> 0, 4 * i));
+    return new Uint8Array(bytes);
+}
+
 const hex = (bytes) => (bytes ? Buffer.from(bytes).toString('hex') : 'no result');
 
 loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'))).then((engine) => {
@@ -48,6 +60,8 @@ loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '
             });
         } else if (c.layout === 1) {
             actual = engine.makeSlantedText(c.input);
+        } else if (c.layout === 3) {
+            actual = planBytes(engine.layOutPicture(c.input, c.charsPerColumn));
         } else {
             actual = engine.decorateLines(c.input, c.separator);
         }
@@ -64,5 +78,5 @@ loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '
         console.error('no cases');
         process.exit(1);
     }
-    console.log(`${count} cases give the same bytes`);
+    console.log(`${count} cases give the same bytes, picture plans included`);
 });

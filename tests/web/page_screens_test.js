@@ -22,7 +22,7 @@ async function fillExample(page) {
 }
 
 const boxes = (page) => page.evaluate(() =>
-    Object.fromEntries(['编辑框1', '转换', '编辑框2', '分组框1', '按钮2', '按钮3'].map((id) => {
+    Object.fromEntries(['编辑框1', '转换', '编辑框2', '分组框1', '按钮2', '按钮3', '保存图片'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [id, { left: r.left, top: r.top, right: r.right, bottom: r.bottom, height: r.height }];
     })));
@@ -37,6 +37,8 @@ runChecks({
         assert.ok(b['转换'].right <= b['编辑框2'].left, 'result right of the options');
         assert.ok(b['编辑框2'].right <= b['分组框1'].left, 'decoration right of the result');
         assert.ok(b['按钮2'].top >= b['编辑框1'].bottom && b['按钮3'].top >= b['编辑框2'].bottom, 'buttons under their boxes');
+        assert.ok(b['保存图片'].top >= b['按钮3'].bottom && b['保存图片'].right <= b['分组框1'].left,
+            'the picture\'s buttons under the copy button, in the result\'s column');
         if (outDir) {
             fs.mkdirSync(outDir, { recursive: true });
             await page.screenshot({ path: path.join(outDir, 'web-wide.png') });
@@ -52,9 +54,11 @@ runChecks({
         assert.ok(b['编辑框1'].bottom <= b['转换'].top, 'options under the source');
         assert.ok(b['转换'].bottom <= b['编辑框2'].top, 'result under the options');
         assert.ok(b['编辑框2'].bottom <= b['分组框1'].top, 'decoration under the result');
+        assert.ok(b['按钮3'].bottom <= b['保存图片'].top && b['保存图片'].bottom <= b['分组框1'].top,
+            'the picture\'s buttons between the copy button and the decoration');
         const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
         assert.ok(overflow <= 0, `the page is ${overflow} px wider than the screen`);
-        for (const id of ['转换', '按钮2', '按钮3']) assert.ok(b[id].height >= 40, `${id} is ${b[id].height} px high`);
+        for (const id of ['转换', '按钮2', '按钮3', '保存图片']) assert.ok(b[id].height >= 40, `${id} is ${b[id].height} px high`);
         if (outDir) await page.screenshot({ path: path.join(outDir, 'web-phone.png'), fullPage: true });
         await session.close();
     },
