@@ -26,8 +26,9 @@ inline constexpr std::int32_t kMaxPictureScale = 8;
 
 // The largest picture any face makes. A layout of a long text is very wide:
 // a side of 16,384 pixels is what image viewers, chat programs and the
-// browsers' canvases all take, and 64 megapixels is 256 MB as the window
-// draws it (four bytes a pixel) before it is compressed.
+// browsers' canvases all take, and 64 megapixels is 64 MB as Qt draws it
+// (one grey byte a pixel) and 256 MB in a browser's canvas, before it is
+// compressed.
 struct PictureLimits {
     std::int64_t maxSide = 16384;
     std::int64_t maxPixels = 64'000'000;

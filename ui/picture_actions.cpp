@@ -111,7 +111,10 @@ void PictureActions::copyToClipboard() {
 void PictureActions::saveToFile() {
     const std::optional<QImage> picture = resultPicture();
     if (!picture) return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The pictures folder where there is one; a dialog opened in a folder
+    // that does not exist would start in the working folder instead.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(suggestedFileName(result_->toPlainText()));
     const QString path = dialogs_.chooseSaveFile(result_->window(), suggested);
     if (path.isEmpty()) return;

@@ -1,9 +1,12 @@
 // End to end through the real X11 clipboard with xclip as the other program:
 // a text copied elsewhere is pasted, converted and copied, and the bytes that
-// xclip reads back are the column layout.
+// xclip reads back are the column layout; a result copied as a picture is a
+// PNG another program can paste.
 #include <QAbstractButton>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,6 +18,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/control_text.h"
 #include "ui/main_window.h"
+#include "ui/picture_actions.h"
 
 using guwen::testing::control;
 
@@ -81,6 +85,22 @@ class ClipboardX11Test : public QObject {
         const QByteArray read = runXclip(
             {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
         QCOMPARE(read, QStringLiteral("黃白\r\n河日\r\n  依\r\n  山\r\n  盡\r\n").toUtf8());
+    }
+
+    // Two columns of five rows: 2 cells and the margins wide, 5 rows of 46
+    // pixels and the margins high.
+    void pictureCopiedAsPngThroughXclip() {
+        writeBoxText(window_->form().result, toGbk(QStringLiteral("黃白\n河日\n  依\n  山\n  盡")));
+        window_->pictureActions().copyPicture()->trigger();
+        const QByteArray targets =
+            runXclip({QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                      QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
+        QVERIFY2(targets.split('\n').contains("image/png"), targets.constData());
+        const QByteArray png =
+            runXclip({QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                      QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+        QVERIFY(png.startsWith("\x89PNG"));
+        QCOMPARE(QImage::fromData(png, "PNG").size(), QSize(64 + 64, 64 + 5 * 46));
     }
 };
 

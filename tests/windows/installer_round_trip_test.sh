@@ -71,6 +71,14 @@ version=$(wine "$dir/bin/guwen-layout.exe" --version)
   fail "guwen-layout --version answered: $version"
 slanted=$(printf '白日\n' | wine "$dir/bin/guwen-layout.exe" slant | od -An -tx1 | tr -d ' \n')
 [ "$slanted" = "e799bd0d0a2020e697a50d0a" ] || fail "guwen-layout slant wrote the bytes $slanted"
+# Its pictures come from guwen-picture beside it, on the offscreen platform
+# plugin shipped with it: a PNG, two cells and the margins wide.
+printf '白日\n' | wine "$dir/bin/guwen-layout.exe" picture >"$prefix.png" ||
+  fail "guwen-layout picture failed"
+signature=$(head -c 20 "$prefix.png" | od -An -tx1 | tr -d ' \n')
+[ "$signature" = "89504e470d0a1a0a0000000d4948445200000080" ] ||
+  fail "guwen-layout picture wrote no PNG 128 pixels wide: $signature"
+rm -f "$prefix.png"
 echo "the installed guwen-layout ran"
 
 # The program keeps running until it is closed; still running after a while

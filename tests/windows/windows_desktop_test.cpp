@@ -1,15 +1,18 @@
 // The window on the Windows desktop itself (the Windows platform plugin, run
 // under Wine on a virtual X display): its outer size and place as Windows
-// reports them, the clipboard as other Windows programs read and write it,
-// and fonts for every label.
+// reports them, the clipboard as other Windows programs read and write it
+// (text, and a picture of the result), and fonts for every label.
 
 #include <windows.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -19,9 +22,12 @@
 #include <string>
 #include <thread>
 
+#include "codepage/gbk_codec.h"
 #include "testing/hex_bytes.h"
 #include "ui/clipboard.h"
+#include "ui/control_text.h"
 #include "ui/main_window.h"
+#include "ui/picture_actions.h"
 
 namespace {
 
@@ -93,6 +99,20 @@ class ClipboardHolder {
     std::future<bool> openedResult_ = opened_.get_future();
     std::thread thread_;
 };
+
+// The bytes of one clipboard format as another Windows program reads them.
+QByteArray clipboardBytes(UINT format) {
+    QByteArray bytes;
+    if (OpenClipboard(nullptr) == FALSE) return bytes;
+    if (HANDLE data = GetClipboardData(format); data != nullptr) {
+        if (const auto* start = static_cast<const char*>(GlobalLock(data)); start != nullptr) {
+            bytes = QByteArray(start, static_cast<qsizetype>(GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return bytes;
+}
 
 QString unitsShown(const std::u16string& text) {
     QStringList units;
@@ -210,6 +230,27 @@ class WindowsDesktopTest : public QObject {
         QVERIFY2(busy, "the other thread does not hold the clipboard");
         QCOMPARE(QString::fromStdString(guwen::testing::toHex(readClipboardText())),
                  QStringLiteral("B0 D7 C8 D5 0D 0A D2 C0 C9 BD"));
+    }
+
+    // A picture pastes into other programs as a bitmap and, for those that
+    // prefer it (chat programs, browsers), as PNG. Two columns of five rows:
+    // 2 cells and the margins wide, 5 rows of 46 pixels and the margins high.
+    void pictureOnTheClipboardAsBitmapAndPng() {
+        MainWindow window;
+        writeBoxText(window.form().result, toGbk(QStringLiteral("黃白\n河日\n  依\n  山\n  盡")));
+        window.pictureActions().copyPicture()->trigger();
+        const QSize size(64 + 64, 64 + 5 * 46);
+
+        const QByteArray png = clipboardBytes(RegisterClipboardFormatW(L"PNG"));
+        QVERIFY2(png.startsWith("\x89PNG"), png.left(16).toHex(' ').constData());
+        QCOMPARE(QImage::fromData(png, "PNG").size(), size);
+
+        QVERIFY(IsClipboardFormatAvailable(CF_DIB) != FALSE);
+        const QByteArray dib = clipboardBytes(CF_DIB);
+        QVERIFY(dib.size() >= qsizetype(sizeof(BITMAPINFOHEADER)));
+        BITMAPINFOHEADER header{};
+        std::copy_n(dib.constData(), sizeof header, reinterpret_cast<char*>(&header));
+        QCOMPARE(QSize(header.biWidth, std::abs(header.biHeight)), size);
     }
 
     // The controls speak in the font Windows gives dialogs and message
