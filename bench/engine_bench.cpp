@@ -14,6 +14,7 @@
 #include "bench/bench_text.h"
 #include "layout/column_conversion.h"
 #include "layout/line_decoration.h"
+#include "layout/picture_layout.h"
 #include "layout/slanted_text.h"
 #include "text/traditional.h"
 
@@ -145,6 +146,18 @@ void BM_SlantedByResult(benchmark::State& state) {
     setBytes(state, written);
 }
 BENCHMARK(BM_SlantedByResult)->Arg(252)->Arg(1022)->Arg(8190)->Unit(benchmark::kMicrosecond);
+
+// A long text's picture is refused by its size; what that costs is one pass
+// over the text, whatever its length.
+void BM_PictureRefusal(benchmark::State& state) {
+    const std::string source = chineseText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        if (layOutPicture(source, 1).status != PictureStatus::TooLarge)
+            throw std::logic_error("the picture was not refused");
+    }
+    setBytes(state, source.size());
+}
+BENCHMARK(BM_PictureRefusal)->Apply(sourceSizes);
 
 // What the kernel charges for memory touched the first time: map, touch and
 // unmap a block of the size.
