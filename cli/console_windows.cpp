@@ -185,7 +185,7 @@ int runSiblingProgram(const std::string& name, const std::vector<std::string>& a
     for (const std::string& arg : args) commandLine += L' ' + quotedArgument(wideFromUtf8(arg));
 
     STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
+    startup.cb = static_cast<DWORD>(sizeof startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     HANDLE* const streams[] = {&startup.hStdInput, &startup.hStdOutput, &startup.hStdError};
     const DWORD names[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};

@@ -250,7 +250,9 @@ class WindowsDesktopTest : public QObject {
         QVERIFY(dib.size() >= qsizetype(sizeof(BITMAPINFOHEADER)));
         BITMAPINFOHEADER header{};
         std::copy_n(dib.constData(), sizeof header, reinterpret_cast<char*>(&header));
-        QCOMPARE(QSize(header.biWidth, std::abs(header.biHeight)), size);
+        QCOMPARE(
+            QSize(static_cast<int>(header.biWidth), static_cast<int>(std::abs(header.biHeight))),
+            size);
     }
 
     // The controls speak in the font Windows gives dialogs and message
