@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,21 @@ bool platformLineBreakIsCrLf();
 // binary output would only garble the screen.
 bool standardOutputIsTerminal();
 
+// How a program run by runSiblingProgram ended.
+struct SiblingProgramEnd {
+    // Its exit status; nothing when it could not be started. On Windows a
+    // crash ends a program with the system's code for it (0xC0000005 for an
+    // access violation), passed on as it is.
+    std::optional<std::uint32_t> status;
+    // Why it could not be started, or which crash ended it ("access
+    // violation"), in words; empty when it ended by itself.
+    std::string reason;
+};
+
 // Runs the program name (without ".exe") from this program's own folder
-// with args, on the same standard streams, and gives its exit status. Where
-// the system can, the program takes this one's place and the call does not
-// return. -1 with errno set when it cannot be started.
-int runSiblingProgram(const std::string& name, const std::vector<std::string>& args);
+// with args, on the same standard streams. Where the system can, the
+// program takes this one's place and the call returns only when it could
+// not be started.
+SiblingProgramEnd runSiblingProgram(const std::string& name, const std::vector<std::string>& args);
 
 }  // namespace guwen::cli

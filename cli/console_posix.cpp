@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "cli/console.h"
 
@@ -53,11 +54,19 @@ bool platformLineBreakIsCrLf() { return false; }
 
 bool standardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
-int runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
+SiblingProgramEnd runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
+    // The link's length is not known beforehand; a longer buffer is tried
+    // until the whole path fits.
     std::string self(PATH_MAX, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) return -1;
-    self.resize(static_cast<std::size_t>(length));
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+        if (length < 0) return {std::nullopt, std::strerror(errno)};
+        if (static_cast<std::size_t>(length) < self.size()) {
+            self.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        self.resize(self.size() * 2);
+    }
     const std::string path = self.substr(0, self.rfind('/') + 1) + name;
 
     std::vector<std::string> words{name};
@@ -67,7 +76,7 @@ int runSiblingProgram(const std::string& name, const std::vector<std::string>& a
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     ::execv(path.c_str(), argv.data());
-    return -1;
+    return {std::nullopt, std::strerror(errno)};
 }
 
 }  // namespace guwen::cli

@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include "cli/console.h"
+#include "cli/windows_text.h"
 
 namespace guwen::cli {
 namespace {
@@ -21,29 +22,6 @@ namespace {
 // The C runtime and the console count in int and DWORD; larger buffers go
 // in pieces.
 constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
-
-std::wstring wideFromUtf8(std::string_view utf8) {
-    std::wstring wide;
-    if (utf8.empty()) return wide;
-    const int length = static_cast<int>(utf8.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (size <= 0) return wide;
-    wide.resize(static_cast<std::size_t>(size));
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
-    return wide;
-}
-
-std::string utf8FromWide(std::wstring_view wide) {
-    std::string utf8;
-    if (wide.empty()) return utf8;
-    const int length = static_cast<int>(wide.size());
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return utf8;
-    utf8.resize(static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -177,9 +155,40 @@ bool platformLineBreakIsCrLf() { return true; }
 
 bool standardOutputIsTerminal() { return consoleOf(STD_OUTPUT_HANDLE) != nullptr; }
 
+// The exception codes a crashed program most often ends with, in words.
+std::string crashName(std::uint32_t status) {
+    switch (status) {
+        case 0xC0000005U:
+            return "access violation";
+        case 0xC0000017U:
+            return "out of memory";
+        case 0xC000001DU:
+            return "illegal instruction";
+        case 0xC0000094U:
+            return "integer division by zero";
+        case 0xC00000FDU:
+            return "stack overflow";
+        case 0xC0000135U:
+            return "a DLL it needs was not found";
+        case 0xC0000139U:
+            return "an entry point of a DLL was not found";
+        case 0xC0000142U:
+            return "a DLL failed to start";
+        case 0xC000013AU:
+            return "stopped by Ctrl+C";
+        case 0xC0000374U:
+            return "heap corruption";
+        case 0xC0000409U:
+            return "stopped at once (fail-fast)";
+        default:
+            return "exception";
+    }
+}
+
 // Windows cannot replace a process with another: the program runs as a child
-// on the same standard handles, and its exit status is passed on.
-int runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
+// on the same standard handles, and its exit status is passed on, a crash's
+// code too.
+SiblingProgramEnd runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
     const std::wstring program = ownFolder() + wideFromUtf8(name) + L".exe";
     std::wstring commandLine = quotedArgument(program);
     for (const std::string& arg : args) commandLine += L' ' + quotedArgument(wideFromUtf8(arg));
@@ -198,15 +207,19 @@ int runSiblingProgram(const std::string& name, const std::vector<std::string>& a
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        errno = GetLastError() == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
-        return -1;
+        return {std::nullopt, systemErrorText(GetLastError())};
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hThread);
+    DWORD status = 0;
+    const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(process.hProcess, &status);
+    const DWORD error = GetLastError();
     CloseHandle(process.hProcess);
-    return static_cast<int>(status);
+    if (!ended) return {std::nullopt, systemErrorText(error)};
+    // Error codes of the system (severity 3) are crashes, not a status the
+    // program chose.
+    const bool crashed = (status & 0xC0000000U) == 0xC0000000U;
+    return {status, crashed ? crashName(status) : std::string()};
 }
 
 }  // namespace guwen::cli

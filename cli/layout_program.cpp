@@ -11,6 +11,7 @@
 #include "codepage/gbk_tables.h"
 #include "codepage/gbk_utf8.h"
 #include "layout/column_conversion.h"
+#include "layout/columns_by_line.h"
 #include "layout/line_decoration.h"
 #include "layout/picture_layout.h"
 #include "layout/result_limit.h"
@@ -46,21 +47,46 @@ std::string describeLost(const LostCharacters& lost) {
 // settles their form. The other layouts go by CR LF lines.
 bool keepsLinesAsTheyCame(Layout layout) { return layout == Layout::Traditional; }
 
+ConversionOptions columnOptions(const LayoutRequest& request, GbkText text) {
+    ConversionOptions options;
+    options.source = std::move(text);
+    options.charsPerColumn = request.charsPerColumn;
+    options.traditional = request.traditional;
+    options.removeSpaces = request.removeSpaces;
+    options.fullWidth = request.fullWidth;
+    options.verticalPunctuation = request.verticalPunctuation;
+    options.byLine = request.byLine;
+    return options;
+}
+
+// A column as tall as the longest line can pass the row limit long before
+// the result reaches its size limit; the other layouts and heights give no
+// result for its size alone.
+bool mayMeetRowLimit(const LayoutRequest& request) {
+    return request.layout == Layout::Columns && request.byLine &&
+           request.charsPerColumn == kAutoCharsPerColumn;
+}
+
+// Why a layout gave no result; text is the source, with CR LF lines, where
+// mayMeetRowLimit.
+std::string limitMet(const LayoutRequest& request, const GbkText& text) {
+    if (mayMeetRowLimit(request)) {
+        const std::uint64_t rows = autoColumnRows(columnOptions(request, text));
+        if (rows > static_cast<std::uint64_t>(kMaxColumnRows)) {
+            return "the longest line has " + std::to_string(rows) +
+                   " characters, over the limit of " + std::to_string(kMaxColumnRows) +
+                   " characters a column";
+        }
+    }
+    return "the result would be over the " + kLimit + " limit";
+}
+
 std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
                                  const GbkText& separator) {
     if (!keepsLinesAsTheyCame(request.layout)) useCrLfBreaks(text);
     switch (request.layout) {
-        case Layout::Columns: {
-            ConversionOptions options;
-            options.source = std::move(text);
-            options.charsPerColumn = request.charsPerColumn;
-            options.traditional = request.traditional;
-            options.removeSpaces = request.removeSpaces;
-            options.fullWidth = request.fullWidth;
-            options.verticalPunctuation = request.verticalPunctuation;
-            options.byLine = request.byLine;
-            return convertToColumns(options);
-        }
+        case Layout::Columns:
+            return convertToColumns(columnOptions(request, std::move(text)));
         case Layout::Slant:
             return makeSlantedText(text);
         case Layout::Decorate:
@@ -192,8 +218,14 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args,
         return drawPicture(request, std::move(input.text), std::move(messages), pictures);
     }
 
+    // The source is kept only where a refusal needs it to say which limit
+    // it met.
+    GbkText source = mayMeetRowLimit(request) ? input.text : GbkText();
     std::optional<GbkText> result = runLayout(request, std::move(input.text), separator);
-    if (!result) return failure(kExitNoResult, "the result would be over the " + kLimit + " limit");
+    if (!result) {
+        useCrLfBreaks(source);
+        return failure(kExitNoResult, limitMet(request, source));
+    }
     return {kExitResult,
             encodeOutput(std::move(*result), request),
             request.outputEncoding == Encoding::Utf8,

@@ -1,7 +1,6 @@
 // guwen-layout: the window's layouts as a command-line filter.
 
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,21 @@ namespace {
 // without: guwen-picture, beside this program, draws them, so that this one
 // starts without Qt. The command line is handed over as it came.
 int runPictureProgram(const std::vector<std::string>& args) {
-    const int status = guwen::cli::runSiblingProgram("guwen-picture", args);
-    if (status >= 0) return status;
-    guwen::cli::writeStandardError(
-        std::string("guwen-layout: picture: cannot start guwen-picture: ") + std::strerror(errno) +
-        "\n");
-    return guwen::cli::kExitUsage;
+    const guwen::cli::SiblingProgramEnd end = guwen::cli::runSiblingProgram("guwen-picture", args);
+    if (!end.status) {
+        guwen::cli::writeStandardError(
+            "guwen-layout: picture: cannot start guwen-picture: " + end.reason + "\n");
+        return guwen::cli::kExitUsage;
+    }
+    if (!end.reason.empty()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(*end.status));
+        guwen::cli::writeStandardError(
+            "guwen-layout: picture: guwen-picture crashed: " + end.reason + " (" + code + ")\n");
+    }
+    // The status as it came, a crash's code too: the system takes it back
+    // from the int bit for bit.
+    return static_cast<int>(*end.status);
 }
 
 }  // namespace

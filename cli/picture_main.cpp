@@ -3,7 +3,6 @@
 // itself starts without Qt; guwen-layout hands it its command line.
 
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +13,7 @@
 
 #include "cli/console.h"
 #include "cli/layout_program.h"
+#include "cli/output_file.h"
 #include "cli/program_exit.h"
 #include "ui/result_picture.h"
 
@@ -25,20 +25,6 @@ std::optional<std::string> drawPng(const guwen::PictureLayout& plan, std::string
     const QByteArray png = pngBytes(*picture);
     if (png.isEmpty()) return std::nullopt;
     return png.toStdString();
-}
-
-// The whole picture or nothing: the file appears, or is replaced, only once
-// every byte is written.
-bool writeFile(const std::string& name, const std::string& bytes, QString& error) {
-    QSaveFile file(QString::fromStdString(name));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 // Standard error is the program's own: one line of its own for each problem.
@@ -69,14 +55,17 @@ int main(int argc, char* argv[]) {
     pictures.standardOutputIsTerminal = guwen::cli::standardOutputIsTerminal();
     guwen::cli::ProgramOutcome outcome = guwen::cli::runLayoutProgram(args, pictures);
     if (outcome.status == guwen::cli::kExitResult && !outcome.outputFile.empty()) {
-        QString error;
-        if (!writeFile(outcome.outputFile, outcome.output, error)) {
-            outcome = {guwen::cli::kExitUsage,
-                       {},
-                       true,
-                       outcome.messages + "guwen-layout: " + outcome.outputFile + ": " +
-                           error.toStdString() + "\n",
-                       {}};
+        // The file is named as the command line named it, by its bytes here
+        // and by its wide name on Windows, as input files are opened.
+        const std::optional<std::string> error =
+            guwen::cli::writeWholeFile(outcome.outputFile, outcome.output);
+        if (error) {
+            outcome = {
+                guwen::cli::kExitUsage,
+                {},
+                true,
+                outcome.messages + "guwen-layout: " + outcome.outputFile + ": " + *error + "\n",
+                {}};
         } else {
             outcome.output.clear();
         }

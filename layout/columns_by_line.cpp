@@ -171,6 +171,14 @@ void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds
 
 }  // namespace
 
+std::uint64_t autoColumnRows(const ConversionOptions& options) {
+    std::vector<std::uint32_t> lineEnds;
+    prepareColumnSourceLines(
+        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation},
+        lineEnds);
+    return longestLine(lineEnds);
+}
+
 std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (options.source.empty() || options.charsPerColumn < 0) return std::nullopt;
     if (options.charsPerColumn > kMaxColumnRows) return std::nullopt;

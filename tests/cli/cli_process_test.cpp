@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/repeated.h"
 #include "tests/cli/platform_line_break.h"
 
 namespace {
@@ -386,6 +388,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "over the 64 MiB limit"},
+        CliCase{"by_line_auto_over_the_row_limit",
+                {"columns", "--by-line", "-n", "auto"},
+                guwen::testing::repeated("白", 65537) + "\n",
+                {},
+                1,
+                "",
+                "the longest line has 65537 characters, over the limit of 65536 characters a "
+                "column"},
         CliCase{"picture_of_empty_input", {"picture"}, "", {}, 1, "", "the input is empty"},
         // 1,021 half cells are one more than 16,384 pixels hold.
         CliCase{"picture_over_its_limit",
@@ -602,6 +612,95 @@ TEST(LayoutProgramPicture, WritesAPngToStandardOutputOrAFile) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(pngSize(written.readAll().toStdString()), std::pair(128U, 64U + 5U * 46U));
 }
+
+// Through the hop to guwen-picture every argument arrives as it was given:
+// names with spaces, quotes, backslashes (a trailing one too) and Chinese.
+TEST(LayoutProgramPicture, HandsEveryArgumentOnExactly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a folder 文件夹")));
+    const QString input = dir.filePath(QStringLiteral("a folder 文件夹/白日 依山.txt"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("白日\n");
+    file.close();
+    const QString output = dir.filePath(QStringLiteral("a folder 文件夹/黄河 入海 (1).png"));
+    const ProcessResult written = runProgram(
+        {QStringLiteral("picture"), QStringLiteral("-o"), output, QDir::toNativeSeparators(input)},
+        "");
+    EXPECT_EQ(written.status, 0) << written.error;
+    QFile png(output);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pngSize(png.readAll().toStdString()).has_value());
+
+    // Names no file has: each comes back in the message exactly as given.
+    for (const QString& name :
+         {QStringLiteral("say \"hi\""), QStringLiteral("ends in a backslash\\"),
+          QStringLiteral("two\\\\"), QStringLiteral("\\\"quoted\\\" 诗 \""),
+          QStringLiteral("  spaces  ")}) {
+        const ProcessResult missing = runProgram({QStringLiteral("picture"), name}, "");
+        EXPECT_EQ(missing.status, 2) << missing.error;
+        EXPECT_EQ(missing.error.find("guwen-layout: " + name.toStdString() + ": "), 0U)
+            << missing.error;
+    }
+}
+
+#if !defined(_WIN32)
+// The shell passes names as bytes, which QProcess cannot: code page 936
+// names from a shared disk, bytes that are no UTF-8 at all.
+ProcessResult runThroughShell(const QString& script, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(GUWEN_LAYOUT_PROGRAM)});
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(LayoutProgramPicture, WritesTheFileItsBytesName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = QStringLiteral(
+        "echo 白日 > in.txt && "
+        "\"$0\" picture -o \"$(printf '\\316\\304.png')\" in.txt && "
+        "\"$0\" picture -o \"$(printf '\\260\\327.png')\" in.txt && "
+        "\"$0\" picture -o \"$(printf 'a\\377.png')\" in.txt && "
+        "test -s \"$(printf '\\316\\304.png')\" && test -s \"$(printf '\\260\\327.png')\" && "
+        "test -s \"$(printf 'a\\377.png')\" && ls | wc -l && rm ./*.png");
+    const ProcessResult result = runThroughShell(script, dir.path());
+    EXPECT_EQ(result.status, 0) << result.error;
+    EXPECT_EQ(result.output, "4\n");
+    EXPECT_EQ(result.error, "");
+}
+
+// Every refusal in the system's own words: a full disk, and a program
+// folder whose path is longer than a path may be.
+TEST(LayoutProgramPicture, NamesWhatWentWrong) {
+    // A program that replaced files through a copy beside them once turned
+    // /dev/full into a plain file, run as root: only the device tells.
+    ASSERT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "/dev/full is a plain file";
+    ProcessResult full = runProgram(
+        {QStringLiteral("picture"), QStringLiteral("-o"), QStringLiteral("/dev/full")}, "白日\n");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.error, "guwen-layout: /dev/full: No space left on device\n");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The folders are made and left one at a time (a whole path that long
+    // is refused everywhere) and removed again by the script itself.
+    const QString script = QStringLiteral(
+        "name=$(printf '%0200d' 0) && for i in $(seq 25); do mkdir \"$name\" && cd -P \"$name\" "
+        "|| exit 9; done && { ln \"$0\" guwen-layout 2>/dev/null || cp \"$0\" guwen-layout; } && "
+        "echo 白 | ./guwen-layout picture; status=$?; "
+        "for i in $(seq 25); do cd -P ..; done; rm -rf \"$name\"; exit $status");
+    const ProcessResult deep = runThroughShell(script, dir.path());
+    EXPECT_EQ(deep.status, 2);
+    EXPECT_EQ(deep.error,
+              "guwen-layout: picture: cannot start guwen-picture: File name too long\n");
+}
+#endif
 
 TEST(LayoutProgramHelp, ShowsUsageOptionsAndExitStatuses) {
     const ProcessResult result =
