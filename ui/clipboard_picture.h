@@ -2,8 +2,8 @@
 // A picture on the system clipboard, in the forms that other programs on
 // this platform paste.
 
-#include <QByteArray>
 #include <QImage>
 
-// Replaces what the clipboard held; png is the same picture as a PNG file.
-void writeClipboardPicture(const QImage& picture, const QByteArray& png);
+// Replaces what the clipboard held with the picture. False when the system
+// would not take it: another program holds the clipboard open.
+bool writeClipboardPicture(const QImage& picture);

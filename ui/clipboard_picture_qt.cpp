@@ -1,13 +1,17 @@
 // Qt offers an image on the clipboard as image/png and the other types its
-// image writers know, each made when a program asks for it.
+// image writers know, each made only when a program asks for it.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "ui/clipboard_picture.h"
 
-void writeClipboardPicture(const QImage& picture, const QByteArray& /*png*/) {
+bool writeClipboardPicture(const QImage& picture) {
     auto* data = new QMimeData;
     data->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(data);
+    // A display's clipboard is ours once we own it; one without a display
+    // (offscreen) keeps the data it was given.
+    return clipboard->ownsClipboard() || clipboard->mimeData() == data;
 }

@@ -50,7 +50,8 @@ PictureActions::PictureActions(QPlainTextEdit* result, QObject* parent)
       result_(result),
       copyPicture_(new QAction(u"复制为图片"_s, this)),
       savePicture_(new QAction(u"保存为图片…"_s, this)),
-      dialogs_{chooseWithSystemDialog, warnWithMessageBox} {
+      dialogs_{chooseWithSystemDialog, warnWithMessageBox},
+      writeClipboard_(writeClipboardPicture) {
     copyPicture_->setObjectName(u"copyPicture"_s);
     savePicture_->setObjectName(u"savePicture"_s);
     copyPicture_->setToolTip(u"把转换后的文本画成图片放到剪贴板，贴到哪里都不走样"_s);
@@ -80,37 +81,58 @@ void PictureActions::updateEnabled() {
     savePicture_->setEnabled(hasText);
 }
 
-std::optional<QImage> PictureActions::resultPicture() {
-    const guwen::GbkText text = readBoxText(result_);
-    const guwen::PictureLayout plan = guwen::layOutPicture(text, 1);
-    if (plan.status == guwen::PictureStatus::Empty) return std::nullopt;
-    if (plan.status == guwen::PictureStatus::TooLarge) {
+// The plan of the result box's picture and the text it draws.
+struct PictureActions::PlannedPicture {
+    guwen::GbkText text;
+    guwen::PictureLayout plan;
+};
+
+// Nothing for an empty box, and nothing, with a message, for a picture over
+// the size limit: it is refused before anything is drawn or asked.
+std::optional<PictureActions::PlannedPicture> PictureActions::plannedPicture() {
+    PlannedPicture planned{readBoxText(result_), {}};
+    planned.plan = guwen::layOutPicture(planned.text, 1);
+    if (planned.plan.status == guwen::PictureStatus::Empty) return std::nullopt;
+    if (planned.plan.status == guwen::PictureStatus::TooLarge) {
         dialogs_.warn(result_->window(),
                       u"图片太大，没有生成：需要 %1 × %2 像素，超过了上限（每边至多 %3 像素，"
-                      u"共至多 %4 万像素）。"_s.arg(plan.width)
-                          .arg(plan.height)
+                      u"共至多 %4 万像素）。"_s.arg(planned.plan.width)
+                          .arg(planned.plan.height)
                           .arg(guwen::kPictureLimits.maxSide)
                           .arg(guwen::kPictureLimits.maxPixels / 10000));
         return std::nullopt;
     }
-    std::optional<QImage> picture;
-    {
-        const BusyPointer busy;
-        picture = drawPicture(plan, text);
-    }
+    return planned;
+}
+
+// Called with the busy pointer showing.
+std::optional<QImage> PictureActions::draw(const PlannedPicture& planned) {
+    std::optional<QImage> picture = drawPicture(planned.plan, planned.text);
     if (!picture) dialogs_.warn(result_->window(), u"图片无法生成：内存不足。"_s);
     return picture;
 }
 
 void PictureActions::copyToClipboard() {
-    const std::optional<QImage> picture = resultPicture();
-    if (!picture) return;
-    writeClipboardPicture(*picture, pngBytes(*picture));
+    const std::optional<PlannedPicture> planned = plannedPicture();
+    if (!planned) return;
+    bool copied = false;
+    {
+        // Drawing, and where the clipboard wants one the PNG, take a moment
+        // for the largest pictures.
+        const BusyPointer busy;
+        const std::optional<QImage> picture = draw(*planned);
+        if (!picture) return;
+        copied = writeClipboard_(*picture);
+    }
+    if (!copied) {
+        dialogs_.warn(result_->window(),
+                      u"图片没有复制到剪贴板：剪贴板正被别的程序占用，请稍后再试。"_s);
+    }
 }
 
 void PictureActions::saveToFile() {
-    const std::optional<QImage> picture = resultPicture();
-    if (!picture) return;
+    const std::optional<PlannedPicture> planned = plannedPicture();
+    if (!planned) return;
     // The pictures folder where there is one; a dialog opened in a folder
     // that does not exist would start in the working folder instead.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -121,11 +143,22 @@ void PictureActions::saveToFile() {
 
     // The whole file or none: an existing picture is replaced only once the
     // new one is completely written.
-    const QByteArray png = pngBytes(*picture);
-    QSaveFile file(path);
-    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
-        !file.commit()) {
-        dialogs_.warn(result_->window(), u"图片没有保存：%1\n%2"_s.arg(
-                                             QDir::toNativeSeparators(path), file.errorString()));
+    QString failure;
+    {
+        const BusyPointer busy;
+        const std::optional<QImage> picture = draw(*planned);
+        if (!picture) return;
+        const QByteArray png = pngBytes(*picture);
+        QSaveFile file(path);
+        if (png.isEmpty()) {
+            failure = u"图片无法编码为 PNG。"_s;
+        } else if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
+                   !file.commit()) {
+            failure = file.errorString();
+        }
+    }
+    if (!failure.isEmpty()) {
+        dialogs_.warn(result_->window(),
+                      u"图片没有保存：%1\n%2"_s.arg(QDir::toNativeSeparators(path), failure));
     }
 }

@@ -28,6 +28,10 @@ class PictureActions : public QObject {
         std::function<void(QWidget* parent, const QString& message)> warn;
     };
 
+    // Puts a picture on the system clipboard; false when the system would
+    // not take it. Tests stand in for the clipboard where it cannot fail.
+    using ClipboardWriter = std::function<bool(const QImage& picture)>;
+
     PictureActions(QPlainTextEdit* result, QObject* parent);
 
     [[nodiscard]] QAction* copyPicture() const { return copyPicture_; }
@@ -35,13 +39,16 @@ class PictureActions : public QObject {
     [[nodiscard]] QList<QAction*> actions() const { return {copyPicture_, savePicture_}; }
 
     void setDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void setClipboardWriter(ClipboardWriter writer) { writeClipboard_ = std::move(writer); }
 
     // The file name the save dialog suggests for text: its first few
     // characters that may stand in a file name, and ".png".
     static QString suggestedFileName(const QString& text);
 
   private:
-    std::optional<QImage> resultPicture();
+    struct PlannedPicture;
+    std::optional<PlannedPicture> plannedPicture();
+    std::optional<QImage> draw(const PlannedPicture& planned);
     void copyToClipboard();
     void saveToFile();
     void updateEnabled();
@@ -50,4 +57,5 @@ class PictureActions : public QObject {
     QAction* copyPicture_;
     QAction* savePicture_;
     Dialogs dialogs_;
+    ClipboardWriter writeClipboard_;
 };

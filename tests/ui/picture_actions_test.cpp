@@ -4,6 +4,7 @@
 // refused with a message when too large; and the same picture as the one
 // guwen-layout draws.
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -183,6 +184,33 @@ class PictureActionsTest : public QObject {
             inkBox(copied, guwen::testing::cellOf(plan, plan.glyphs.front())),
             inkBox(*drawPicture(plan, text), guwen::testing::cellOf(plan, plan.glyphs.front())));
         QVERIFY(warnings_.isEmpty());
+    }
+
+    // The picture goes to the clipboard while the busy pointer shows (the
+    // PNG for Windows is made there), and a clipboard that another program
+    // holds is reported rather than passed over in silence.
+    void copyShowsTheBusyPointerAndSaysWhenTheClipboardRefuses() {
+        showResult(columns("白日依山尽黄河入海流", true, false));
+        QList<Qt::CursorShape> pointers;
+        const auto writer = [&pointers](bool takes) {
+            return [&pointers, takes](const QImage& picture) {
+                const QCursor* pointer = QGuiApplication::overrideCursor();
+                pointers << (pointer != nullptr ? pointer->shape() : Qt::ArrowCursor);
+                return takes && !picture.isNull();
+            };
+        };
+        actions().setClipboardWriter(writer(true));
+        actions().copyPicture()->trigger();
+        QCOMPARE(pointers, QList<Qt::CursorShape>{Qt::WaitCursor});
+        QVERIFY(warnings_.isEmpty());
+
+        actions().setClipboardWriter(writer(false));
+        actions().copyPicture()->trigger();
+        QCOMPARE(pointers.size(), 2);
+        QCOMPARE(warnings_.size(), 1);
+        QVERIFY2(warnings_.front().contains(QStringLiteral("没有复制到剪贴板")),
+                 qPrintable(warnings_.front()));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void saveWritesTheFileTheDialogGives() {

@@ -255,6 +255,30 @@ class WindowsDesktopTest : public QObject {
             size);
     }
 
+    // A program that keeps the clipboard open longer than Qt waits: the
+    // picture is not copied, and the user is told so.
+    void pictureNotCopiedWhileTheClipboardIsHeld() {
+        MainWindow window;
+        QStringList warnings;
+        window.pictureActions().setDialogs(
+            {[](QWidget*, const QString&) { return QString(); },
+             [&warnings](QWidget*, const QString& message) { warnings << message; }});
+        writeBoxText(window.form().result, toGbk(QStringLiteral("黃白\n河日")));
+        {
+            ClipboardHolder holder(2000);
+            QVERIFY(holder.opened());
+            window.pictureActions().copyPicture()->trigger();
+        }
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.front().contains(QStringLiteral("没有复制到剪贴板")),
+                 qPrintable(warnings.front()));
+
+        // Free again: the picture is copied, with no message.
+        window.pictureActions().copyPicture()->trigger();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(clipboardBytes(RegisterClipboardFormatW(L"PNG")).startsWith("\x89PNG"));
+    }
+
     // The controls speak in the font Windows gives dialogs and message
     // boxes (on a Chinese Windows its Chinese user-interface font), not in
     // one the program picked; only the three text boxes have the cell font.
