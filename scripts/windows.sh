@@ -33,18 +33,21 @@ rm -f "$build"/guwen-*-win64.exe "$build"/guwen-*-win64.zip
 (cd "$build" && cpack)
 
 # Wine needs a display for the window on its own platform plugin; the other
-# window tests run offscreen. Now and then (about once in ten runs of the
-# suite) a test program under Wine ends at once with exit status 1 and
-# nothing written, and passes when run again. Failed tests run once more,
-# after their output is shown; a test that fails twice stops the build.
-run_tests() {
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
-}
-if ! run_tests; then
-  echo "windows: running the failed tests once more"
-  run_tests --rerun-failed
+# window tests run offscreen. Every failure fails the build: the Wine runner
+# runs a program again only when Wine ended it at its start with nothing
+# written, and each such run is listed below.
+rm -f "$build"/wine-prefix*.start-retries
+tests_status=0
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" || tests_status=$?
+retried=$(cat "$build"/wine-prefix*.start-retries 2>/dev/null || true)
+if [ -n "$retried" ]; then
+  echo "windows: $(printf '%s\n' "$retried" | wc -l) program(s) ended by Wine at start and run again:"
+  printf '%s\n' "$retried" | sed 's/^/  /'
+else
+  echo "windows: no program was ended by Wine at start"
 fi
+[ "$tests_status" -eq 0 ] || exit "$tests_status"
 
 bash scripts/windows-screenshot.sh "$build" "$build/screenshot-wine.png"
 

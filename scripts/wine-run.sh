@@ -56,10 +56,31 @@ export WINEQT_FORCE_STDERR_LOGGING=1
   fi
 ) 9>"$prefix.lock"
 
+# Wine now and then ends a program at its very start: exit status 1, before
+# the program wrote anything (see the README's Windows section). That, and
+# only that, is run once more here, and counted in $prefix.start-retries for
+# scripts/windows.sh to report; any other failure, a test's own exit status 1
+# with its output among them, goes to CTest as it came. The program's output
+# is kept in files to tell the two apart and shown when it ends.
+record=$(mktemp -d)
+trap 'rm -rf "$record"' EXIT
+run_program() {
+  status=0
+  wine "$@" >"$record/out" 2>"$record/err" || status=$?
+}
+show_output() {
+  cat "$record/out"
+  cat "$record/err" >&2
+}
+run_program "$@"
+if [ "$status" -eq 1 ] && [ ! -s "$record/out" ] && [ ! -s "$record/err" ]; then
+  echo "wine-run: ${1##*/} ended at start with exit status 1 and no output; running it again" >&2
+  echo "${1##*/} $*" >>"$prefix.start-retries"
+  run_program "$@"
+fi
+show_output
 # A failure names the program and its exit status, so that one which ends
 # before writing anything is still told apart from a test that failed.
-status=0
-wine "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "wine-run: ${1##*/} ended with exit status $status" >&2
 fi
