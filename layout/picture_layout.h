@@ -26,9 +26,11 @@ inline constexpr std::int32_t kMaxPictureScale = 8;
 
 // The largest picture any face makes. A layout of a long text is very wide:
 // a side of 16,384 pixels is what image viewers, chat programs and the
-// browsers' canvases all take, and 64 megapixels is 64 MB as Qt draws it
-// (one grey byte a pixel) and 256 MB in a browser's canvas, before it is
-// compressed.
+// browsers' canvases take, and 64 megapixels is 64 MB as Qt draws it (one
+// grey byte a pixel) and 256 MB in a browser's canvas, before it is
+// compressed. Not every browser's canvas holds that many pixels: Safari on
+// iPhone and iPad stops at 16,777,216 (4096 x 4096), so the web page learns
+// its browser's limit and refuses a larger picture there itself.
 struct PictureLimits {
     std::int64_t maxSide = 16384;
     std::int64_t maxPixels = 64'000'000;

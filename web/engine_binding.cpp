@@ -4,11 +4,17 @@
 // as UTF-8 and the code page 936 bytes would not survive. A layout's result
 // stays here until the next call; its length comes back, or -1 for no
 // result.
+//
+// The module's memory grows as a text needs it, and on a phone it may not
+// be able to. An allocation that fails traps, in the engine as here, so the
+// call ends with an error the page reports and no result: never a result
+// written through a null pointer.
 
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +26,11 @@
 #include "text/gbk_text.h"
 
 namespace {
+
+// Whether a failed operator new throws, aborts or returns null depends on
+// how the C++ library was built; a handler that traps settles it.
+[[noreturn]] void outOfMemory() { __builtin_trap(); }
+[[maybe_unused]] const std::new_handler previousNewHandler = std::set_new_handler(outOfMemory);
 
 guwen::GbkText lastResult;
 // The last picture plan as 32-bit words (see guwenLayOutPicture).

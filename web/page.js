@@ -1,7 +1,9 @@
 // The window's commands on the page. Every command reads the controls, calls
 // at most one layout of the engine and writes its result into the result
 // box; like the window it reports nothing, and where the engine gives no
-// result the page stays as it was. Texts reach the engine as code page 936
+// result the page stays as it was. Only a text that needs more memory than
+// the browser gives is said, in the status line under the result box; the
+// page stays as it was then too, and works on for smaller texts. Texts reach the engine as code page 936
 // bytes with CR LF line breaks, through the same boundary rules as the
 // desktop (gbk_boundary.js).
 'use strict';
@@ -56,6 +58,33 @@
         return null;
     }
 
+    const kNoMemory = '文本太长，本机内存不足。';
+    const say = (message) => {
+        form.pictureStatus.textContent = message;
+    };
+
+    // Runs a command once the engine can take it (at once, but after a text
+    // that was too long). A text the browser cannot hold, on its way to the
+    // engine or back, is said; nothing else changes.
+    function guarded(engine, command) {
+        const report = (error) => {
+            if (!(error instanceof GuwenMemoryError) && !(error instanceof RangeError)) throw error;
+            say(kNoMemory);
+        };
+        const attempt = (args) => {
+            try {
+                return Promise.resolve(command(...args)).catch(report);
+            } catch (error) {
+                report(error);
+                return Promise.resolve();
+            }
+        };
+        return (...args) => {
+            const renewal = engine.renewal();
+            return renewal ? renewal.then(() => attempt(args)) : attempt(args);
+        };
+    }
+
     function commands(engine) {
         return {
             runColumnConversion() {
@@ -108,19 +137,18 @@
     // The result box's picture, from the engine's plan. A plan that cannot
     // be drawn (no text, over the limits) is said under the buttons and
     // makes no picture.
+    // A picture the browser's canvas turned out unable to hold is refused in
+    // the words of a plan over the limits.
+    const pictureFailure = (made, otherwise) => made.then(() => otherwise, (error) => error.refusal || otherwise);
+
     function pictureCommands(engine) {
-        const say = (message) => {
-            form.pictureStatus.textContent = message;
-        };
         // The picture to make, or null once the reason is said.
         function planPicture() {
             const text = readBox(form.result);
             const plan = engine.layOutPicture(text, kPictureScale);
-            if (plan.status !== 'ready') {
-                say(GuwenPicture.refusal(plan));
-                return null;
-            }
-            say('');
+            const refusal = GuwenPicture.refusal(plan);
+            say(refusal);
+            if (refusal) return null;
             return { png: () => GuwenPicture.makePng(plan, text), name: GuwenPicture.fileName(form.result.value) };
         }
         return {
@@ -131,7 +159,7 @@
                 try {
                     png = await picture.png();
                 } catch (error) {
-                    say('无法生成图片。');
+                    say(error.refusal || '无法生成图片。');
                     return;
                 }
                 const address = URL.createObjectURL(png);
@@ -147,11 +175,12 @@
                 if (!picture) return;
                 // The item takes the PNG to come, so that the browser still
                 // counts the write as the click's.
+                const png = picture.png();
                 try {
-                    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture.png() })]);
+                    await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
                     say('');
                 } catch (error) {
-                    say('无法复制图片。');
+                    say(await pictureFailure(png, '无法复制图片。'));
                 }
             },
             async sharePicture() {
@@ -162,7 +191,7 @@
                     await navigator.share({ files: [file] });
                 } catch (error) {
                     // Closing the share sheet is no failure.
-                    if (error.name !== 'AbortError') say('无法分享图片。');
+                    if (error.name !== 'AbortError') say(error.refusal || '无法分享图片。');
                 }
             },
         };
@@ -260,8 +289,10 @@
 
     // The page is ready for its tests once the engine has loaded.
     globalThis.guwenPageReady = loadGuwenEngine(createGuwenEngine).then((engine) => {
-        bind(commands(engine));
-        bindPictures(pictureCommands(engine));
+        const guard = (run) => Object.fromEntries(Object.entries(run)
+            .map(([name, command]) => [name, guarded(engine, command)]));
+        bind(guard(commands(engine)));
+        bindPictures(guard(pictureCommands(engine)));
         globalThis.guwenEngine = engine;
         document.documentElement.dataset.ready = 'true';
     });

@@ -22,6 +22,27 @@ const GuwenPicture = (function buildPicture() {
         return Array.from(text).length === 1 ? text : kReplacement;
     }
 
+    // A browser's canvas may hold fewer pixels than the plan allows: Safari
+    // on iPhone and iPad gives at most 16,777,216 (4096 × 4096) and draws
+    // nothing on a larger one, where other browsers take the plan's 64
+    // million. A canvas that large is therefore read back after its white
+    // background: one that kept nothing is this browser's limit, and from
+    // then on a picture over that many pixels is refused as over the plan's
+    // limits, with its size.
+    const kEveryCanvas = 4096 * 4096;
+    let canvasLimit = Infinity;
+
+    function tooLargeForCanvas(plan) {
+        const message = `图片过大（${plan.width} × ${plan.height} 像素）：这个浏览器的画布至多 ${kEveryCanvas} 像素。`;
+        return Object.assign(new Error(message), { refusal: message });
+    }
+
+    function canvasHolds(context, plan) {
+        if (!context) return false;
+        const corner = context.getImageData(plan.width - 1, plan.height - 1, 1, 1).data;
+        return corner.every((value) => value === 255);
+    }
+
     // Draws a plan that is ready on a canvas of its size. text is the code
     // page 936 bytes the plan was made from. The faces of the cell font for
     // its characters load first: a character drawn before its face has come
@@ -38,8 +59,16 @@ const GuwenPicture = (function buildPicture() {
         canvas.width = plan.width;
         canvas.height = plan.height;
         const context = canvas.getContext('2d', { alpha: false });
-        context.fillStyle = '#fff';
-        context.fillRect(0, 0, plan.width, plan.height);
+        if (context) {
+            context.fillStyle = '#fff';
+            context.fillRect(0, 0, plan.width, plan.height);
+        }
+        if (plan.width * plan.height > kEveryCanvas && !canvasHolds(context, plan)) {
+            canvas.width = 0;
+            canvas.height = 0;
+            canvasLimit = kEveryCanvas;
+            throw tooLargeForCanvas(plan);
+        }
         context.fillStyle = '#000';
         context.font = `${em}px "${family}"`;
         context.textAlign = 'left';
@@ -49,7 +78,8 @@ const GuwenPicture = (function buildPicture() {
     }
 
     // The PNG of a plan that is ready, as a Blob. The canvas gives its
-    // memory back at once: a picture may take 256 MB.
+    // memory back at once: a picture may take 256 MB. A picture the canvas
+    // cannot hold rejects with an error whose refusal says so.
     async function makePng(plan, text) {
         const canvas = await draw(plan, text);
         try {
@@ -71,9 +101,13 @@ const GuwenPicture = (function buildPicture() {
         return `${name || kFallbackName}.png`;
     }
 
-    // What the page says of a plan it cannot draw.
+    // What the page says of a plan it cannot draw; the empty string for one
+    // it can.
     function refusal(plan) {
         if (plan.status === 'empty') return '没有文本，无法生成图片。';
+        if (plan.status === 'ready') {
+            return plan.width * plan.height > canvasLimit ? tooLargeForCanvas(plan).refusal : '';
+        }
         return `图片过大（${plan.width} × ${plan.height} 像素）：每边至多 ${plan.maxSide} 像素，` +
             `总共至多 ${plan.maxPixels} 像素。`;
     }

@@ -16,11 +16,12 @@ const chromiumPath = process.env.GUWEN_CHROMIUM || '/usr/bin/chromium';
 // session.requests; session.close() fails if any went elsewhere than the
 // page's own server, or failed, or the page logged an error (a breach of its
 // Content-Security-Policy among them). contextOptions go to the browser
-// context (a phone's screen, service workers blocked); types to the server.
+// context (a phone's screen, service workers blocked); types and host to
+// the server (static_server.js); path is where on it the page opens.
 async function openPage({ permissions = [], viewport = { width: 1000, height: 700 }, contextOptions = {},
-    types = {}, beforeOpen = async () => {}, ignoreErrors = null } = {}) {
+    types = {}, host = {}, path = '/', beforeOpen = async () => {}, ignoreErrors = null } = {}) {
     if (!siteDir) throw new Error('GUWEN_WEB_SITE names the built page');
-    const server = await startServer(siteDir, { types });
+    const server = await startServer(siteDir, { types, ...host });
     const args = ['--font-render-hinting=none'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     const browser = await chromium.launch({ executablePath: chromiumPath, args });
@@ -44,8 +45,8 @@ async function openPage({ permissions = [], viewport = { width: 1000, height: 70
     page.on('console', (message) => {
         if (message.type() === 'error') errors.push(`console: ${message.text()}`);
     });
-    await beforeOpen(page, context);
-    await page.goto(`${server.origin}/`);
+    await beforeOpen(page, context, server);
+    await page.goto(`${server.origin}${path}`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     return {
         page,

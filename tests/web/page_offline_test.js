@@ -9,6 +9,7 @@
 const assert = require('node:assert/strict');
 const { openPage, runChecks } = require('./harness.js');
 const { checkCells, resultBoxNow } = require('./cells.js');
+const { slicesKept } = require('./kept.js');
 
 const kExample = '白日依山尽\n黄河入海流\n欲穷千里目\n更上一层楼';
 
@@ -16,26 +17,6 @@ async function convert(page, source) {
     await page.fill('#编辑框1', source);
     await page.click('#转换');
     await page.waitForFunction(() => !document.getElementById('编辑框2').classList.contains('cells-pending'));
-}
-
-// Waits until the worker controls the page and keeps every slice the page
-// has fetched.
-async function slicesKept(page) {
-    const state = () => page.evaluate(async () => {
-        const cache = await caches.open('guwen-font-slices');
-        const kept = new Set((await cache.keys()).map((request) => request.url));
-        const fetched = performance.getEntriesByType('resource').map((entry) => entry.name)
-            .filter((name) => name.endsWith('.woff2'));
-        return { controlled: Boolean(navigator.serviceWorker.controller), missing: fetched.filter((name) => !kept.has(name)) };
-    });
-    const deadline = Date.now() + 20000;
-    let now = await state();
-    while ((!now.controlled || now.missing.length > 0) && Date.now() < deadline) {
-        await page.waitForTimeout(200);
-        now = await state();
-    }
-    assert.ok(now.controlled, 'no service worker took charge of the page');
-    assert.deepEqual(now.missing, [], 'slices the service worker did not keep');
 }
 
 async function reopenOffline(session) {

@@ -19,13 +19,26 @@ const kTypes = {
 };
 
 // types: extension -> content type, to override (a host that sends .wasm as
-// something else, say).
-function startServer(siteDir, { types = {} } = {}) {
+// something else, say). under: the folders the page is served from, for
+// several copies on one origin. answer(path): what the host sends instead
+// of the file, as { type, body }, or null for the file itself (another
+// site's page, a host that answers a missing file with its index page).
+function startServer(siteDir, { types = {}, under = ['/'], answer = () => null } = {}) {
     const served = [];
     const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const requested = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const instead = answer(requested);
+        if (instead) {
+            const body = Buffer.from(instead.body);
+            response.writeHead(200, { 'Content-Type': instead.type, 'Content-Length': body.length });
+            response.end(body);
+            served.push({ path: requested, bytes: body.length });
+            return;
+        }
+        const folder = under.find((prefix) => requested.startsWith(prefix));
+        const name = folder ? requested.slice(folder.length - 1) : '';
         const file = path.join(siteDir, name.endsWith('/') ? `${name}index.html` : name);
-        if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        if (!folder || !file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
             response.writeHead(404);
             response.end();
             return;
@@ -37,7 +50,7 @@ function startServer(siteDir, { types = {} } = {}) {
             'Content-Length': body.length,
         });
         response.end(body);
-        served.push({ path: name, bytes: body.length });
+        served.push({ path: requested, bytes: body.length });
     });
     return new Promise((resolve) => {
         server.listen(0, '127.0.0.1', () => {
