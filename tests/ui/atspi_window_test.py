@@ -4,7 +4,8 @@ over AT-SPI (run inside with_xvfb.sh and with_atspi.sh). Every control of the
 form, in the form's order: its role, the name it is read by, its
 description, its enabled and checked states and which label names it. Then
 a radio button pressed through AT-SPI's own action unchecks the others, as
-radio buttons do.
+radio buttons do; and a right click on the result box opens its context
+menu with every entry in Chinese, the shortcuts as they are.
 
 Usage: atspi_window_test.py PROGRAM
 """
@@ -15,6 +16,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # (role, name, description, checked, labelled by). Names are the words each
 # control shows, a label's without its colon; the controls without words
@@ -46,6 +48,12 @@ FORM = [
     ("link", "广告：免费通话，打开网页", "", None, None),
     ("panel", "空白分组框", "", None, None),
     ("link", "广告：仙侠世界网游，打开网页", "", None, None),
+]
+# The result box's context menu: Qt's entries, then the program's; each
+# entry's words, and after a tab the shortcut it shows.
+RESULT_MENU = [
+    "撤消(U)\tCtrl+Z", "重做(R)\tCtrl+Shift+Z", "剪切(T)\tCtrl+X", "复制(C)\tCtrl+C",
+    "粘贴(P)\tCtrl+V", "删除", "全选\tCtrl+A", "复制为图片", "保存为图片…", "竖排标点", "按行分列",
 ]
 GROUP = "美化选项"  # its entries are the rows after it up to the 美化 link
 GROUP_SIZE = 5
@@ -108,6 +116,38 @@ def checked_radio_buttons(window):
             if n.getRoleName() == "radio button" and n.getState().contains(pyatspi.STATE_CHECKED)]
 
 
+def read_result_menu(window):
+    """Right-clicks the result box and reads the menu that pops up. Qt does
+    not list a popup among the application's windows, so the menu is taken
+    from the event that says it is showing."""
+    read = []
+
+    def on_showing(event):
+        if event.source.getRoleName() == "popup menu" and event.detail1 == 1 and not read:
+            read.extend(item.name for item in event.source if item.getRoleName() == "menu item")
+            pyatspi.Registry.stop()
+
+    def right_click():
+        result = [n for n in controls(window) if n.name == "转换后文本" and n.getRoleName() == "text"]
+        if result:
+            box = result[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            x, y = box.x + box.width // 4, box.y + box.height // 4
+            pyatspi.Registry.generateMouseEvent(x, y, "abs")
+            pyatspi.Registry.generateMouseEvent(x, y, "b3c")
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    GLib.timeout_add(200, right_click)
+    GLib.timeout_add(15000, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    return read
+
+
 def main():
     program = sys.argv[1]
     settings = tempfile.mkdtemp()
@@ -146,6 +186,9 @@ def main():
                     time.sleep(0.1)
                 check(checked_radio_buttons(window) == ["¤型"],
                       f"after pressing ¤型 the checked ones are {checked_radio_buttons(window)}")
+
+        menu = read_result_menu(window)
+        check(menu == RESULT_MENU, f"the result box's menu reads {menu}")
     finally:
         process.terminate()
         _, errors = process.communicate(timeout=10)
