@@ -49,6 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # with libqt6gui6, the Wayland one is its own package. Without a CJK font the
 # window shows empty boxes instead of its labels.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own words (menus, message box buttons) in Chinese: the program loads
+# qtbase_zh_CN.qm from Qt's translations folder. shlibdeps adds its findings
+# to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
 

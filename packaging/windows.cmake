@@ -2,7 +2,7 @@
 # the program, guwen-layout and guwen-picture beside it, and exactly the DLLs
 # they load: Qt's, the platform (the window's and the offscreen one that
 # guwen-picture draws on), GIF and style plugins, and the MinGW runtime,
-# stripped. libjpeg is linked in statically. guwen-layout needs only Qt Core
+# stripped, and Qt's Simplified Chinese translation. libjpeg is linked in statically. guwen-layout needs only Qt Core
 # and the runtime. Included from packaging.cmake in the Windows build.
 
 if(TARGET guwen)
@@ -17,6 +17,8 @@ if(TARGET guwen)
     list(POP_FRONT qt_plugins plugin folder)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
   endwhile()
+  # Qt's own words in Chinese, which the program loads from beside it.
+  install(FILES ${GUWEN_QT_TRANSLATION_FILE} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
 endif()
 
 if(TARGET guwen OR TARGET guwen-layout)

@@ -19,8 +19,11 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # the text engine's table generator and its comparison data
   python3 icu-devtools unicode-data libopencc-dev
-  # the window
-  qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev
+  # the window, and Qt's own words (menus, buttons, dialogs) in Chinese
+  qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev qt6-translations-l10n
+  # the window's accessibility tree over AT-SPI, read by its test on a
+  # private D-Bus session (dbus-run-session, the accessibility bus)
+  at-spi2-core dbus-daemon python3-pyatspi
   # a virtual display, one CJK font, clipboard peer and screenshots
   xvfb xauth x11-apps x11-utils xclip fonts-wqy-microhei imagemagick
   # fuzzing and sanitizers

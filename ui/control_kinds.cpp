@@ -100,8 +100,8 @@ QGroupBox* makeGroupBox(QWidget* parent) {
     return box;
 }
 
-PressableLabel* makePictureBox(QWidget* parent) {
-    auto* box = new PressableLabel(parent);
+PressableLabel* makePictureBox(QWidget* parent, PressableLabel::Meaning meaning) {
+    auto* box = new PressableLabel(parent, meaning);
     box->setFrameShape(QFrame::NoFrame);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return box;
@@ -139,7 +139,9 @@ QWidget* makeControl(const ControlEntry& entry, QWidget* parent) {
         case ControlKind::LinkLabel:
             return new LinkLabel(text, parent);
         case ControlKind::PictureBox:
-            return makePictureBox(parent);
+            return makePictureBox(parent, PressableLabel::Meaning::Plain);
+        case ControlKind::LinkPictureBox:
+            return makePictureBox(parent, PressableLabel::Meaning::Link);
     }
     return nullptr;
 }

@@ -5,10 +5,10 @@
 #include <QString>
 
 #include "ui/control_table.h"
+#include "ui/pressable_label.h"
 
 class ExclusiveRadioButton;
 class FocusLineEdit;
-class PressableLabel;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -41,7 +41,7 @@ QGroupBox* makeGroupBox(QWidget* parent);
 
 // No border, the normal arrow pointer, the window's background where its
 // picture does not reach.
-PressableLabel* makePictureBox(QWidget* parent);
+PressableLabel* makePictureBox(QWidget* parent, PressableLabel::Meaning meaning);
 
 // The control a table row describes, with its kind's settings, its text and
 // initial state; its name and place are left to the form.

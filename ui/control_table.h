@@ -1,6 +1,6 @@
 #pragma once
 // The form: every control of the window with its form name, kind, parent,
-// place, text, initial check state and the name a screen reader says. The
+// place, text, initial check state and what a screen reader says. The
 // window is built from this table, and tests and tools read it; nothing else
 // spells a form name.
 
@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -55,17 +56,23 @@ enum class ControlKind {
     GroupBox,           // QGroupBox
     LinkLabel,          // LinkLabel
     PictureBox,         // PressableLabel
+    LinkPictureBox,     // PressableLabel whose press opens an address
 };
 
 struct ControlEntry {
     ControlId id;
     std::string_view formName;  // UTF-8, also the widget's objectName
     ControlKind kind;
-    bool inDecorationGroup;           // else a child of the window itself
-    QRect place;                      // in its parent's coordinates
-    std::string_view text;            // UTF-8: caption, label text or initial content
-    bool checked;                     // check boxes and radio buttons only
-    std::string_view accessibleName;  // UTF-8
+    bool inDecorationGroup;  // else a child of the window itself
+    QRect place;             // in its parent's coordinates
+    std::string_view text;   // UTF-8: caption, label text or initial content
+    bool checked;            // check boxes and radio buttons only
+    // What a screen reader says: the words the control shows (a label's
+    // without its colon) or, for a control without words, what it does.
+    std::string_view accessibleName;         // UTF-8
+    std::string_view accessibleDescription;  // UTF-8, may be empty
+    // A text label's box, which the label names for screen readers.
+    std::optional<ControlId> labels;
 };
 
 // Whether a control of this kind is a stop of the Tab key.

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : PressableLabel(parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : PressableLabel(parent, Meaning::Link) {
     setText(text);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);

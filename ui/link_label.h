@@ -1,7 +1,8 @@
 #pragma once
 // The label that looks like a web link: blue text, lighter under the mouse
 // pointer, a pointing hand, no underline. It opens nothing by itself; its
-// press is bound like a button's click.
+// press is bound like a button's click. Screen readers call it a link, as
+// it looks.
 
 #include "ui/pressable_label.h"
 

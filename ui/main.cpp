@@ -9,6 +9,7 @@
 #include "codepage/gbk_codec.h"
 #include "ui/column_extras_settings.h"
 #include "ui/main_window.h"
+#include "ui/qt_translation.h"
 #include "ui/window_commands.h"
 
 namespace {
@@ -22,6 +23,7 @@ int refuseToStart(const QString& reason) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installQtTranslation();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // The Wayland app id, which must match the desktop entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(GUWEN_APP_ID));

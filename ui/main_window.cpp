@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QList>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "ui/accessible_controls.h"
 #include "ui/cell_font_boxes.h"
 #include "ui/column_extras.h"
 #include "ui/control_kinds.h"
@@ -58,6 +60,7 @@ QString fromUtf8(std::string_view text) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, kFixedFrameFlags), outerSize_(kStartOuterSize) {
+    installAccessibleControls();
     setWindowTitle(u"Tavrin古文转换"_s);
     setWindowIcon(QIcon(u":/assets/icon.png"_s));
     // The window shows the button face; the controls that have no
@@ -80,9 +83,18 @@ void MainWindow::buildControls() {
         QWidget* control = makeControl(entry, parent);
         control->setObjectName(fromUtf8(entry.formName));
         control->setAccessibleName(fromUtf8(entry.accessibleName));
+        control->setAccessibleDescription(fromUtf8(entry.accessibleDescription));
         control->setGeometry(entry.place);
         controls.at(indexOf(entry.id)) = control;
         if (takesFocus(entry.kind)) focusStops.append(control);
+    }
+    // A label names its box to screen readers. The labels' texts hold no
+    // mnemonic, so this adds no shortcut.
+    for (const ControlEntry& entry : controlTable()) {
+        if (entry.labels) {
+            qobject_cast<QLabel*>(controls.at(indexOf(entry.id)))
+                ->setBuddy(controls.at(indexOf(*entry.labels)));
+        }
     }
     form_ = WindowForm::fromControls(controls);
     columnExtras_ = new ColumnExtras(form_.convert, this);

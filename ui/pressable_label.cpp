@@ -4,7 +4,8 @@
 #include <QMovie>
 #include <QPainter>
 
-PressableLabel::PressableLabel(QWidget* parent) : QLabel(parent) {}
+PressableLabel::PressableLabel(QWidget* parent, Meaning meaning)
+    : QLabel(parent), meaning_(meaning) {}
 
 void PressableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {

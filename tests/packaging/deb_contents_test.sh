@@ -42,7 +42,10 @@ depends=$(field Depends)
 # The package names alone, without versions and alternatives; libjpeg's
 # differs between distributions.
 depends_names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
-for library in libqt6widgets6 libqt6gui6 libqt6core6 'libjpeg.*' 'libstdc\+\+6' libc6; do
+# qt6-translations-l10n holds Qt's Chinese words, which the program loads at
+# run time.
+for library in libqt6widgets6 libqt6gui6 libqt6core6 'libjpeg.*' 'libstdc\+\+6' libc6 \
+  qt6-translations-l10n; do
   if ! grep -qxE "$library" <<<"$depends_names"; then
     echo "FAIL: Depends lacks $library: $depends" >&2
     status=1

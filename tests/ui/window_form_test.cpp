@@ -46,6 +46,7 @@ const char* className(ControlKind kind) {
         case ControlKind::LinkLabel:
             return "LinkLabel";
         case ControlKind::PictureBox:
+        case ControlKind::LinkPictureBox:
             return "PressableLabel";
     }
     return "";

@@ -36,7 +36,7 @@ WINEPREFIX=$prefix wineserver -w
 dir="$prefix/drive_c/Program Files/guwen"
 for file in "$dir/bin/guwen.exe" "$dir/bin/guwen-layout.exe" "$dir/bin/guwen-picture.exe" \
   "$dir/Uninstall.exe" "$dir/LICENSE" "$dir/bin/platforms/qwindows.dll" \
-  "$dir/bin/platforms/qoffscreen.dll"; do
+  "$dir/bin/platforms/qoffscreen.dll" "$dir/bin/translations/qtbase_zh_CN.qm"; do
   [ -e "$file" ] || fail "not installed: ${file#"$prefix/"}"
 done
 # All users' Start menu, or the user's own when the installer ran without

@@ -1,17 +1,22 @@
 // The window on the Windows desktop itself (the Windows platform plugin, run
 // under Wine on a virtual X display): its outer size and place as Windows
 // reports them, the clipboard as other Windows programs read and write it
-// (text, and a picture of the result), and fonts for every label.
+// (text, and a picture of the result), fonts for every label, and Qt's own
+// words in Chinese from the translation beside the program.
 
 #include <windows.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -28,6 +33,7 @@
 #include "ui/control_text.h"
 #include "ui/main_window.h"
 #include "ui/picture_actions.h"
+#include "ui/qt_translation.h"
 
 namespace {
 
@@ -328,6 +334,23 @@ class WindowsDesktopTest : public QObject {
                                                .arg(text)));
             }
         }
+    }
+
+    // Qt's own words come from the translation beside the program, where
+    // the packages put it: a message box's button, shown on the Windows
+    // desktop, reads 确定 to the eye and to a screen reader.
+    void messageBoxButtonReadsChinese() {
+        const QString besideProgram = QDir(qtTranslationFolders().constFirst())
+                                          .filePath(QString::fromLatin1(kQtTranslationFile));
+        QVERIFY2(QFileInfo::exists(besideProgram), qPrintable(besideProgram));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavrin古文转换"),
+                        QStringLiteral("图片太大"), QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        QCOMPARE(ok->text(), QStringLiteral("确定"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name),
+                 QStringLiteral("确定"));
     }
 };
 
