@@ -15,7 +15,7 @@ done
 
 packages=(
   # build and test
-  cmake g++ clang clang-format clang-tidy make pkg-config
+  cmake g++ clang clang-format clang-tidy make pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # the text engine's table generator and its comparison data
   python3 icu-devtools unicode-data libopencc-dev
