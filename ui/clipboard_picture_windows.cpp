@@ -19,6 +19,7 @@ bool writeClipboardPicture(const QImage& picture) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(data);
     // Qt tries a few times while another program holds the clipboard open,
-    // then drops the data; only then is the clipboard not ours.
-    return clipboard->ownsClipboard();
+    // then drops the data; only then is the clipboard not ours. Without the
+    // system's clipboard (the offscreen platform) Qt keeps the data itself.
+    return clipboard->ownsClipboard() || clipboard->mimeData() == data;
 }
