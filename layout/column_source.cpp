@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/byte_blocks.h"
+#include "text/punctuation.h"
 #include "text/traditional.h"
 #include "text/vertical_forms.h"
 
@@ -27,7 +28,13 @@ const PairLookup* sourcePairMapping(const ColumnSourceOptions& options) {
 }
 
 // One pass over the source. lineEnds, where given, collects where each line
-// ends in the prepared text.
+// ends in the prepared text. Punctuation removal is a parameter of the
+// template, so that the pass without it tests nothing more than before.
+// Every mapped pair is punctuation exactly when its source is (the
+// traditional table maps ideographs to ideographs and quotation marks to
+// corner brackets, the vertical forms punctuation to punctuation), so the
+// test may come after the mappings.
+template <bool kRemovePunctuation>
 PreparedSource prepare(std::string_view source, const ColumnSourceOptions& options,
                        std::vector<std::uint32_t>* lineEnds) {
     // Every source byte becomes at most two bytes.
@@ -46,7 +53,9 @@ PreparedSource prepare(std::string_view source, const ColumnSourceOptions& optio
     // A removed space is written and then overwritten by what follows.
     auto putPair = [&](std::uint16_t pair) {
         blocks::store2(o, pair);
-        o += (removeSpaces && pair == ideographicSpace) ? 0 : 2;
+        bool drop = removeSpaces && pair == ideographicSpace;
+        if constexpr (kRemovePunctuation) drop = drop || punctuationPairs.contains(pair);
+        o += drop ? 0 : 2;
     };
     // The mappings are captured by value: the stores through o could
     // otherwise alias them, and every pair would read them again.
@@ -107,12 +116,14 @@ PreparedSource prepare(std::string_view source, const ColumnSourceOptions& optio
 }  // namespace
 
 PreparedSource prepareColumnSource(std::string_view source, ColumnSourceOptions options) {
-    return prepare(source, options, nullptr);
+    return options.removePunctuation ? prepare<true>(source, options, nullptr)
+                                     : prepare<false>(source, options, nullptr);
 }
 
 PreparedSource prepareColumnSourceLines(std::string_view source, ColumnSourceOptions options,
                                         std::vector<std::uint32_t>& lineEnds) {
-    return prepare(source, options, &lineEnds);
+    return options.removePunctuation ? prepare<true>(source, options, &lineEnds)
+                                     : prepare<false>(source, options, &lineEnds);
 }
 
 }  // namespace guwen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/punctuation.h"
 #include "text/traditional.h"
 #include "text/vertical_forms.h"
 
@@ -34,6 +35,24 @@ GbkText rowsOf(TextList& columns, std::int32_t p) {
     return result;
 }
 
+// More than K columns: blocks of K columns from the first, each written as
+// rowsOf writes its columns, an empty line between two blocks; the last
+// block's missing columns are blank, so they stand leftmost as filler.
+GbkText blocksOf(TextList& columns, std::int32_t p, std::int32_t k) {
+    const std::int32_t c = columns.count();
+    if (k == 0 || c <= k) return rowsOf(columns, p);
+    GbkText result;
+    for (std::int32_t first = 1; first <= c; first += k) {
+        TextList block(k);
+        for (std::int32_t m = 1; m <= k; ++m) {
+            block.set(m, first + m - 1 <= c ? columns.at(first + m - 1) : blankText(2 * p));
+        }
+        if (first > 1) result = concatText({result, "\r\n"});
+        result = concatText({result, rowsOf(block, p)});
+    }
+    return result;
+}
+
 // Every line its own columns: the full-width text split at CR LF (no
 // characters at all is one empty line), spaces removed and vertical forms
 // taken within each line, then each line cut into columns of 2P bytes, at
@@ -49,6 +68,7 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     for (std::int32_t i = 1; i <= lines.count(); ++i) {
         GbkText line = lines.at(i);
         if (options.removeSpaces) line = removeAllSpaces(line);
+        if (options.removePunctuation) line = removePunctuation(line);
         if (options.verticalPunctuation) line = toVerticalForms(line);
         lines.set(i, line);
     }
@@ -74,7 +94,7 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
         }
     }
 
-    GbkText result = rowsOf(columns, p);
+    GbkText result = blocksOf(columns, p, options.blockColumns);
     if (!options.fullWidth) result = toHalfWidth(result);
     return result;
 }
@@ -83,6 +103,7 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
 
 std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     if (options.source.empty()) return std::nullopt;
+    if (options.blockColumns < 0 || options.blockColumns > kMaxBlockColumns) return std::nullopt;
     if (options.byLine) return convertLinesToColumns(options);
     if (options.charsPerColumn == 0) return std::nullopt;
     if (options.charsPerColumn < 0) return std::nullopt;  // the fast code's choice
@@ -92,6 +113,7 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     t = toFullWidth(t);
     t = removeLineBreaks(t);
     if (options.removeSpaces) t = removeAllSpaces(t);
+    if (options.removePunctuation) t = removePunctuation(t);
     if (options.verticalPunctuation) t = toVerticalForms(t);
 
     const std::int32_t length = textLength(t);
@@ -106,7 +128,7 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
         t = rightBytes(t, textLength(t) - textLength(columns.at(i)));
     }
 
-    GbkText result = rowsOf(columns, p);
+    GbkText result = blocksOf(columns, p, options.blockColumns);
     if (!options.fullWidth) result = toHalfWidth(result);
     return result;
 }
