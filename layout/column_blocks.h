@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "text/gbk_text.h"
 
@@ -15,9 +17,10 @@ struct BlockShape {
     std::uint64_t rows;          // P
     std::uint64_t columns;       // C, more than blockColumns
     std::uint64_t blockColumns;  // K
-    // Cells cut short by the end of the text or of a line: their one byte
-    // is followed by a NUL in the uniform columns, which is taken out again.
-    std::uint64_t cutCells;
+    // Cells cut short by the end of the text or of a line, as (column, row):
+    // in the uniform columns their one byte is followed by a byte of
+    // padding, which is taken out again.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> cutCells;
 
     [[nodiscard]] std::uint64_t blocks() const {
         return (columns + blockColumns - 1) / blockColumns;
@@ -28,14 +31,14 @@ struct BlockShape {
     // CR LF) against the size limit, and K is at most kMaxBlockColumns.
     [[nodiscard]] std::uint64_t bytes() const {
         const std::uint64_t blockBytes = rows * (2 * blockColumns + kLineBreak.size());
-        return blocks() * (blockBytes + kLineBreak.size()) - kLineBreak.size() - cutCells;
+        return blocks() * (blockBytes + kLineBreak.size()) - kLineBreak.size() - cutCells.size();
     }
 };
 
 // The blocked layout before the mapping back to half width: columns holds C
-// columns of 2P bytes one after another, the first column first, a NUL after
-// the one byte of every cut cell and two spaces in every cell past a
-// column's text. No result above kMaxResultBytes.
+// columns of 2P bytes one after another, the first column first, a byte of
+// padding after the one byte of every cut cell and two spaces in every cell
+// past a column's text. No result above kMaxResultBytes.
 std::optional<GbkText> writeBlocks(const char* columns, const BlockShape& shape);
 
 }  // namespace guwen

@@ -73,9 +73,8 @@ void writeFullColumns(const ColumnGrid& grid, const char* text, char* out) {
     });
 }
 
-// The columns in blocks: the text padded to C full columns (a NUL after a
-// lone last byte, spaces after that), in its own buffer where it has the
-// room, which it has unless the source is shorter than a column.
+// The columns in blocks: the text padded with spaces to C full columns, in its own buffer where it
+// has the room, which it has unless the source is shorter than a column.
 std::optional<GbkText> writeBlockedColumns(PreparedSource& prepared, const ColumnGrid& grid,
                                            std::uint64_t blockColumns) {
     const auto paddedBytes = static_cast<std::size_t>(grid.columns * grid.columnBytes);
@@ -88,9 +87,9 @@ std::optional<GbkText> writeBlockedColumns(PreparedSource& prepared, const Colum
         std::memcpy(padded, prepared.data(), length);
     }
     std::size_t end = length;
-    if (grid.hasLoneByte()) padded[end++] = '\0';
     std::memset(padded + end, ' ', paddedBytes - end);
-    const BlockShape shape{grid.rows, grid.columns, blockColumns, grid.length % 2};
+    BlockShape shape{grid.rows, grid.columns, blockColumns, {}};
+    if (grid.hasLoneByte()) shape.cutCells.emplace_back(grid.columns - 1, grid.loneByteRow());
     return writeBlocks(padded, shape);
 }
 

@@ -52,8 +52,8 @@ std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& line
 }
 
 // Every line's columns laid out uniformly: its text padded to a whole
-// number of columns of 2P bytes, a NUL after the one byte a line of odd
-// length ends in and spaces after that. The padding is done in the prepared
+// number of columns of 2P bytes with spaces (a line of odd length ends in
+// a cell of its one byte and a space of padding). The padding is done in the prepared
 // text's own buffer where it has the room, which it mostly has (it was sized
 // for every byte doubled), from the last line back, since every line only
 // moves further on; a fresh buffer would cost a page fault every 4 KiB.
@@ -76,9 +76,7 @@ class PaddedLines {
             const std::size_t length = lineEnds[line] - start;
             to -= lineColumns[line] * columnBytes;
             std::memmove(padded_ + to, from + start, length);
-            std::size_t end = to + length;
-            if (length % 2 == 1) padded_[end++] = '\0';
-            std::memset(padded_ + end, ' ', to + lineColumns[line] * columnBytes - end);
+            std::memset(padded_ + to + length, ' ', lineColumns[line] * columnBytes - length);
         }
     }
     [[nodiscard]] const char* data() const { return padded_; }
@@ -231,9 +229,21 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
 
     const auto blockColumns = static_cast<std::uint64_t>(options.blockColumns);
     if (blockColumns != kNoBlocks && count > blockColumns) {
+        BlockShape shape{rows, count, blockColumns, {}};
+        std::uint64_t column = 0;
+        std::uint32_t lineStart = 0;
+        for (std::size_t line = 0; line < lineEnds.size(); ++line) {
+            const std::uint64_t length = lineEnds[line] - lineStart;
+            column += lineColumns[line];
+            if (length % 2 == 1) {
+                const std::uint64_t inLast =
+                    length - (std::uint64_t{lineColumns[line]} - 1) * 2 * rows;
+                shape.cutCells.emplace_back(column - 1, inLast / 2);
+            }
+            lineStart = lineEnds[line];
+        }
         const PaddedLines padded(prepared, lineEnds, lineColumns, rows, count);
-        std::optional<GbkText> blocked =
-            writeBlocks(padded.data(), {rows, count, blockColumns, oddLines});
+        std::optional<GbkText> blocked = writeBlocks(padded.data(), shape);
         if (blocked && !options.fullWidth) toHalfWidthInPlace(*blocked);
         return blocked;
     }

@@ -42,6 +42,9 @@ class PunctuationPairs {
     [[nodiscard]] bool contains(std::uint16_t pairInMemory) const {
         return ((bits_[pairInMemory >> 6U] >> (pairInMemory & 63U)) & 1U) != 0;
     }
+    void add(std::uint16_t pairInMemory) {
+        bits_[pairInMemory >> 6U] |= std::uint64_t{1} << (pairInMemory & 63U);
+    }
     std::array<std::uint64_t, 1024> bits_;
 };
 

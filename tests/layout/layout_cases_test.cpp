@@ -216,6 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
         // mapping to half width comes last, over the blocks.
         BlockCase{"blocks_keep_a_cut_cell_and_go_half_width_last", gbk("白日依山") + "\t", 1, false,
                   false, 2, false, gbk("日白\r\n\r\n山依\r\n\r\n  \t\r\n")},
+        // A NUL of the source is a byte like any other, in a cell that is
+        // cut or not.
+        BlockCase{"blocks_keep_nul_bytes", std::string(1, '\0') + gbk("白日"), 1, false, false, 2,
+                  true, hexBytes("D7 C8 00 B0 0D 0A 0D 0A 20 20 D5 0D 0A")},
+        BlockCase{"blocks_by_line_keep_nul_bytes", gbk("白") + std::string(1, '\0'), 1, true, false,
+                  1, true, hexBytes("B0 D7 0D 0A 0D 0A 00 0D 0A")},
         BlockCase{"blocks_negative_no_result", gbk("春"), 5, false, false, -1, true, std::nullopt},
         BlockCase{"blocks_over_the_most_no_result", gbk("春"), 5, true, false, kMaxBlockColumns + 1,
                   true, std::nullopt}),
