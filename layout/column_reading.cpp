@@ -32,12 +32,6 @@ std::vector<Row> rowsOf(std::string_view text) {
     return rows;
 }
 
-bool isFiller(std::uint16_t cell) {
-    static const std::uint16_t twoSpaces = blocks::load2("  ");
-    static const std::uint16_t ideographicSpace = blocks::load2("\xA1\xA1");
-    return cell == twoSpaces || cell == ideographicSpace;
-}
-
 }  // namespace
 
 std::optional<GbkText> readColumnsAsLines(std::string_view text, bool join) {
@@ -67,12 +61,37 @@ std::optional<GbkText> readColumnsAsLines(std::string_view text, bool join) {
     }
     if (bytes > kMaxResultBytes) return std::nullopt;
 
+    // Every row holds a whole cell of the columns left of the shortest row's
+    // end; those columns need no test of the row's length.
+    std::size_t shortest = rows.empty() ? 0 : rows.front().length;
+    for (const Row& row : rows) shortest = std::min(shortest, row.length);
+    const std::uint16_t twoSpaces = blocks::load2("  ");
+    const std::uint16_t ideographicSpace = blocks::load2("\xA1\xA1");
+    auto isFiller = [twoSpaces, ideographicSpace](std::uint16_t cell) {
+        return cell == twoSpaces || cell == ideographicSpace;
+    };
+
     GbkText result(static_cast<std::size_t>(bytes), '\0');
     char* out = result.data();
     const char* in = text.data();
     for (std::size_t s = columns; s-- > 0;) {
         const std::size_t offset = 2 * s;
         char* kept = out;  // the end of the column's last cell that is not filler
+        if (offset + 2 <= shortest) {
+            for (const Row& row : rows) {
+                const std::uint16_t cell = blocks::load2(in + row.start + offset);
+                blocks::store2(out, cell);
+                out += 2;
+                kept = isFiller(cell) ? kept : out;
+            }
+            out = kept;
+            if (!join) {
+                out[0] = kCr;
+                out[1] = kLf;
+                out += 2;
+            }
+            continue;
+        }
         for (std::size_t r = 0; r <= lastRow[s]; ++r) {
             const Row& row = rows[r];
             if (offset + 2 <= row.length) {
