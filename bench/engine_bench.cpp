@@ -13,9 +13,11 @@
 
 #include "bench/bench_text.h"
 #include "layout/column_conversion.h"
+#include "layout/column_reading.h"
 #include "layout/line_decoration.h"
 #include "layout/picture_layout.h"
 #include "layout/slanted_text.h"
+#include "text/simplified.h"
 #include "text/traditional.h"
 
 namespace guwen::bench {
@@ -51,6 +53,15 @@ void BM_ToTraditional(benchmark::State& state) {
     setBytes(state, source.size());
 }
 BENCHMARK(BM_ToTraditional)->Apply(sourceSizes);
+
+// The traditional text of the same prose, mapped back: the same walk as
+// toTraditional over another table.
+void BM_ToSimplified(benchmark::State& state) {
+    const std::string source = toTraditional(chineseText(static_cast<std::size_t>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(toSimplified(source));
+    setBytes(state, source.size());
+}
+BENCHMARK(BM_ToSimplified)->Apply(sourceSizes);
 
 // OpenCC works on UTF-8; the conversion to UTF-8 happens outside the timing,
 // and the bytes counted are the GBK source's, so the rates compare directly.
@@ -108,6 +119,30 @@ BENCHMARK_CAPTURE(BM_ConvertToColumnsWith, VerticalPunctuation,
                   &ConversionOptions::verticalPunctuation)
     ->Apply(sourceSizes);
 BENCHMARK_CAPTURE(BM_ConvertToColumnsWith, ByLine, &ConversionOptions::byLine)->Apply(sourceSizes);
+BENCHMARK_CAPTURE(BM_ConvertToColumnsWith, RemovePunctuation, &ConversionOptions::removePunctuation)
+    ->Apply(sourceSizes);
+
+// Blocks of ten columns, a phone's chat bubble, against BM_ConvertToColumns.
+void BM_ConvertToColumnsInBlocks(benchmark::State& state) {
+    ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, true, true,
+                              true};
+    options.blockColumns = 10;
+    for (auto _ : state) benchmark::DoNotOptimize(convertToColumns(options));
+    setBytes(state, options.source.size());
+}
+BENCHMARK(BM_ConvertToColumnsInBlocks)->Apply(sourceSizes);
+
+// Reading back the layout BM_ConvertToColumns makes of the same text; the
+// bytes counted are the source's, so the rates compare directly.
+void BM_ReadColumnsAsLines(benchmark::State& state) {
+    const ConversionOptions options{chineseText(static_cast<std::size_t>(state.range(0))), 5, true,
+                                    true, true};
+    const std::optional<GbkText> layout = convertToColumns(options);
+    if (!layout) throw std::logic_error("column layout refused the bench text");
+    for (auto _ : state) benchmark::DoNotOptimize(readColumnsAsLines(*layout, false));
+    setBytes(state, options.source.size());
+}
+BENCHMARK(BM_ReadColumnsAsLines)->Apply(sourceSizes);
 
 void BM_DecorateLines(benchmark::State& state) {
     const std::string source = chineseText(static_cast<std::size_t>(state.range(0)));

@@ -18,6 +18,8 @@ std::optional<Layout> layoutNamed(std::string_view name) {
     if (name == "slant") return Layout::Slant;
     if (name == "decorate") return Layout::Decorate;
     if (name == "traditional") return Layout::Traditional;
+    if (name == "simplified") return Layout::Simplified;
+    if (name == "lines") return Layout::Lines;
     if (name == "picture") return Layout::Picture;
     return std::nullopt;
 }
@@ -37,6 +39,15 @@ std::optional<std::int32_t> rowsFrom(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     if (value < 1 || value > kMaxColumnRows) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> blockColumnsFrom(std::string_view text) {
+    std::int64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 1 || value > kMaxBlockColumns)
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
@@ -116,6 +127,21 @@ class Parser {
                 request.verticalPunctuation = true;
             } else if (request.layout == Layout::Columns && name_ == "--by-line" && flag()) {
                 request.byLine = true;
+            } else if (request.layout == Layout::Columns && name_ == "--remove-punctuation" &&
+                       flag()) {
+                request.removePunctuation = true;
+            } else if (request.layout == Layout::Columns && name_ == "--block-columns") {
+                const auto value = takeValue();
+                if (!value) return false;
+                const auto columns = blockColumnsFrom(*value);
+                if (!columns) {
+                    return fail("columns per block must be a whole number from 1 to " +
+                                std::to_string(kMaxBlockColumns) + ", not '" + std::string(*value) +
+                                "'");
+                }
+                request.blockColumns = *columns;
+            } else if (request.layout == Layout::Lines && name_ == "--join" && flag()) {
+                request.join = true;
             } else if (request.layout == Layout::Decorate && name_ == "--separator") {
                 const auto value = takeValue();
                 if (!value) return false;
@@ -218,7 +244,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageLine() {
     return "Usage: " + std::string(kProgram) +
-           " columns|slant|decorate|traditional|picture [OPTION]... [FILE]...";
+           " columns|slant|decorate|traditional|simplified|lines|picture [OPTION]... [FILE]...";
 }
 
 std::string versionText() { return std::string(kProgram) + " " GUWEN_VERSION "\n"; }
@@ -227,7 +253,8 @@ std::string helpText() {
     return usageLine() + R"(
 Lay out Chinese text for signatures and chat: vertical columns read right to
 left, slanted text, a separator around every character, or traditional
-characters. Reads the FILEs one after another (standard input when there are
+characters; or the other way round: simplified characters, or a column
+layout read back into lines. Reads the FILEs one after another (standard input when there are
 none, or for "-") and writes the result to standard output.
 
 Layouts:
@@ -236,6 +263,13 @@ Layouts:
   decorate                 put a separator before every character of every
                            line and once more at the end of each line
   traditional              map simplified characters to traditional ones
+  simplified               map traditional characters to simplified ones
+  lines                    read a column layout back into lines: one line
+                           per column, the rightmost column first; cells of
+                           two spaces or U+3000 at a column's end are filler
+                           and dropped, and a row shorter than the longest
+                           (a chat program trims trailing spaces) is taken
+                           as missing its last cells
   picture                  draw the text as a PNG picture in the cell font,
                            so that a layout keeps its shape wherever it is
                            posted: every two-byte character one cell, every
@@ -257,6 +291,17 @@ Options of columns:
       --by-line            start a column at every line of the text, so a
                            title or lines of different lengths stay columns
                            of their own (default: the lines run on)
+      --remove-punctuation delete every punctuation mark (，。、；：？！“”（）
+                           《》「」…— and the like, full and half width) before
+                           cutting the columns; symbols (↑ ¤ ※ ★ ～),
+                           letters, digits and line breaks stay
+      --block-columns=K    cut a layout of more than K columns (1 to 65536)
+                           into blocks of K, the first columns on top, an
+                           empty line between blocks, the last block padded
+                           on its left, so it fits a narrow chat bubble
+
+Options of lines:
+      --join               run the columns on in one line
 
 Options of decorate:
       --arrow              the separator is "↑" (the default)
@@ -292,7 +337,7 @@ Exit status:
   1  the layout gave no result: empty input, a result over the 64 MiB
      limit, a picture over its limit, an empty separator, or, with
      --strict, a character without a code page 936 form
-  2  a usage error (an unknown option, a bad -n, a picture for a
+  2  a usage error (an unknown option, a bad -n or --block-columns, a picture for a
      terminal) or an input or output that cannot be read or written: a
      missing or unreadable file, or text that is not UTF-8
 
@@ -306,6 +351,12 @@ Examples:
   guwen-layout columns poem.txt | guwen-layout decorate --currency
 
   guwen-layout columns -n 7 poem.txt | guwen-layout picture > poem.png
+
+  guwen-layout columns --by-line -n auto --block-columns 4 poem.txt
+
+  guwen-layout lines --join received.txt
+
+  guwen-layout simplified old.txt
 )";
 }
 

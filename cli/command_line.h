@@ -10,7 +10,7 @@
 
 namespace guwen::cli {
 
-enum class Layout { Columns, Slant, Decorate, Traditional, Picture };
+enum class Layout { Columns, Slant, Decorate, Traditional, Simplified, Lines, Picture };
 enum class Encoding { Utf8, Gbk };
 
 struct LayoutRequest {
@@ -32,6 +32,12 @@ struct LayoutRequest {
     // charsPerColumn may be kAutoCharsPerColumn ("-n auto").
     bool verticalPunctuation = false;
     bool byLine = false;
+    // Options of the command line alone, off unless given: punctuation
+    // removed, and blocks of this many columns (kNoBlocks: one block).
+    bool removePunctuation = false;
+    std::int32_t blockColumns = 0;
+    // Reading columns back: every column on one line rather than its own.
+    bool join = false;
     // The decoration's separator as UTF-8; "↑" as in the window at start.
     std::string separator = "\xE2\x86\x91";
     // The picture's scale (its em is 32 pixels times this) and the file it

@@ -5,7 +5,7 @@ _guwen_layout() {
     _init_completion -s || return
 
     if ((cword == 1)); then
-        mapfile -t COMPREPLY < <(compgen -W 'columns slant decorate traditional picture --help --version' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W 'columns slant decorate traditional simplified lines picture --help --version' -- "$cur")
         return
     fi
     case $prev in
@@ -15,6 +15,10 @@ _guwen_layout() {
             ;;
         --input-encoding | --output-encoding)
             mapfile -t COMPREPLY < <(compgen -W 'utf-8 gbk' -- "$cur")
+            return
+            ;;
+        --block-columns)
+            mapfile -t COMPREPLY < <(compgen -W '2 3 4 5 6 7 8 10 12' -- "$cur")
             return
             ;;
         --scale)
@@ -34,7 +38,8 @@ _guwen_layout() {
     if [[ $cur == -* ]]; then
         local options='--input-encoding= --output-encoding= --crlf --lf --strict --help'
         case ${words[1]} in
-            columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width --vertical-punctuation --by-line' ;;
+            columns) options+=' -n --chars-per-column= --no-traditional --remove-spaces --half-width --vertical-punctuation --by-line --remove-punctuation --block-columns=' ;;
+            lines) options+=' --join' ;;
             decorate) options+=' --arrow --currency --separator=' ;;
             picture) options+=' --scale= -o --output=' ;;
         esac

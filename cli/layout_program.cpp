@@ -11,11 +11,13 @@
 #include "codepage/gbk_tables.h"
 #include "codepage/gbk_utf8.h"
 #include "layout/column_conversion.h"
+#include "layout/column_reading.h"
 #include "layout/columns_by_line.h"
 #include "layout/line_decoration.h"
 #include "layout/picture_layout.h"
 #include "layout/result_limit.h"
 #include "layout/slanted_text.h"
+#include "text/simplified.h"
 #include "text/traditional.h"
 
 namespace guwen::cli {
@@ -42,10 +44,12 @@ std::string describeLost(const LostCharacters& lost) {
            " no code page 936 form; the first is " + lost.first;
 }
 
-// The traditional mapping changes two-byte characters only, and no line
-// break belongs to one, so it takes the lines as they came and the output
-// settles their form. The other layouts go by CR LF lines.
-bool keepsLinesAsTheyCame(Layout layout) { return layout == Layout::Traditional; }
+// The traditional and simplified mappings change two-byte characters only,
+// and no line break belongs to one, so they take the lines as they came and
+// the output settles their form. The other layouts go by CR LF lines.
+bool keepsLinesAsTheyCame(Layout layout) {
+    return layout == Layout::Traditional || layout == Layout::Simplified;
+}
 
 ConversionOptions columnOptions(const LayoutRequest& request, GbkText text) {
     ConversionOptions options;
@@ -56,6 +60,8 @@ ConversionOptions columnOptions(const LayoutRequest& request, GbkText text) {
     options.fullWidth = request.fullWidth;
     options.verticalPunctuation = request.verticalPunctuation;
     options.byLine = request.byLine;
+    options.removePunctuation = request.removePunctuation;
+    options.blockColumns = request.blockColumns;
     return options;
 }
 
@@ -94,6 +100,11 @@ std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
         case Layout::Traditional:
             toTraditionalInPlace(text);
             return text;
+        case Layout::Simplified:
+            toSimplifiedInPlace(text);
+            return text;
+        case Layout::Lines:
+            return readColumnsAsLines(text, request.join);
         case Layout::Picture:
             break;
     }
@@ -214,6 +225,10 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args,
         messages += kProgram + ": " + describeLost(*lost) + "; written as \"?\"\n";
     }
     if (input.text.empty()) return failure(kExitNoResult, "the input is empty");
+    if (request.layout == Layout::Lines &&
+        input.text.find_first_not_of(std::string_view("\r\n")) == GbkText::npos) {
+        return failure(kExitNoResult, "the input has no cell to read, only line breaks");
+    }
     if (request.layout == Layout::Picture) {
         return drawPicture(request, std::move(input.text), std::move(messages), pictures);
     }

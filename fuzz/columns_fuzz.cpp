@@ -1,8 +1,10 @@
 // convertToColumns byte for byte against the literal reference where that is
 // quick, and against the direct cell-by-cell version up to 512 KiB. Above the
 // size limit or the row limit there must be no result; below both there must
-// be one. The flags byte also turns on vertical punctuation and one column
-// per line.
+// be one. The flags byte also turns on vertical punctuation, one column per
+// line, punctuation removal and blocks of columns; with either of the last
+// two the result is checked against the literal reference where that is
+// quick.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -69,7 +71,10 @@ std::string describe(const guwen::ConversionOptions& o) {
            " removeSpaces=" + std::to_string(o.removeSpaces) +
            " fullWidth=" + std::to_string(o.fullWidth) +
            " verticalPunctuation=" + std::to_string(o.verticalPunctuation) +
-           " byLine=" + std::to_string(o.byLine) + " source " + guwen::fuzz::hex(o.source);
+           " byLine=" + std::to_string(o.byLine) +
+           " removePunctuation=" + std::to_string(o.removePunctuation) +
+           " blockColumns=" + std::to_string(o.blockColumns) + " source " +
+           guwen::fuzz::hex(o.source);
 }
 
 // One column per line: against the direct version, and the literal one
@@ -99,6 +104,21 @@ void checkByLine(const guwen::ConversionOptions& options, const std::string& wha
     }
 }
 
+// Punctuation removal and blocks: the literal reference where the source is
+// short and the columns few; a result the fast layout refuses must be over
+// a limit.
+void checkWithReference(const guwen::ConversionOptions& options, const std::string& what) {
+    using namespace guwen;
+    const std::optional<GbkText> fast = convertToColumns(options);
+    if (options.source.size() > 512 || options.charsPerColumn > 64) return;
+    const std::optional<GbkText> slow = reference::convertToColumns(options);
+    if (fast || !slow || options.charsPerColumn > kMaxColumnRows) {
+        fuzz::expectSameResult(what + " (reference)", slow, fast);
+        return;
+    }
+    fuzz::expectTrue(what + " refused under the limit", slow->size() > kMaxResultBytes / 2);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,10 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.fullWidth = (flags & 4U) != 0;
     options.verticalPunctuation = (flags & 8U) != 0;
     options.byLine = (flags & 16U) != 0;
+    options.removePunctuation = (flags & 32U) != 0;
+    if ((flags & 64U) != 0) {
+        options.blockColumns = input.ConsumeBool()
+                                   ? input.ConsumeIntegralInRange<std::int32_t>(1, 8)
+                                   : input.ConsumeIntegral<std::int32_t>();
+    }
     options.charsPerColumn = charsPerColumn(input);
     const std::size_t times = fuzz::repeatCount(input);
     options.source = fuzz::repeated(input.ConsumeRemainingBytesAsString(), times, kMaxSource);
     const std::string what = describe(options);
+    if (options.removePunctuation || options.blockColumns != kNoBlocks) {
+        checkWithReference(options, what);
+        return 0;
+    }
     if (options.byLine) {
         checkByLine(options, what);
         return 0;

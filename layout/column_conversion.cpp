@@ -1,7 +1,10 @@
 #include "layout/column_conversion.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
+#include "layout/column_blocks.h"
 #include "layout/column_cells.h"
 #include "layout/column_source.h"
 #include "layout/columns_by_line.h"
@@ -70,6 +73,26 @@ void writeFullColumns(const ColumnGrid& grid, const char* text, char* out) {
     });
 }
 
+// The columns in blocks: the text padded with spaces to C full columns, in its own buffer where it
+// has the room, which it has unless the source is shorter than a column.
+std::optional<GbkText> writeBlockedColumns(PreparedSource& prepared, const ColumnGrid& grid,
+                                           std::uint64_t blockColumns) {
+    const auto paddedBytes = static_cast<std::size_t>(grid.columns * grid.columnBytes);
+    const auto length = static_cast<std::size_t>(grid.length);
+    std::unique_ptr<char[]> fresh;
+    char* padded = prepared.data();
+    if (paddedBytes > prepared.capacity()) {
+        fresh.reset(new char[paddedBytes]);
+        padded = fresh.get();
+        std::memcpy(padded, prepared.data(), length);
+    }
+    std::size_t end = length;
+    std::memset(padded + end, ' ', paddedBytes - end);
+    BlockShape shape{grid.rows, grid.columns, blockColumns, {}};
+    if (grid.hasLoneByte()) shape.cutCells.emplace_back(grid.columns - 1, grid.loneByteRow());
+    return writeBlocks(padded, shape);
+}
+
 }  // namespace
 
 // Row j takes the j-th two-byte cell of each column from the leftmost (last)
@@ -80,9 +103,9 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     if (options.byLine) return convertLinesToColumns(options);
     if (options.source.empty() || options.charsPerColumn <= 0) return std::nullopt;
     if (options.charsPerColumn > kMaxColumnRows) return std::nullopt;
+    if (options.blockColumns < 0 || options.blockColumns > kMaxBlockColumns) return std::nullopt;
 
-    const PreparedSource prepared = prepareColumnSource(
-        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation});
+    PreparedSource prepared = prepareColumnSource(options.source, columnSourceOptions(options));
     const std::string_view text = prepared.view();
 
     ColumnGrid grid{};
@@ -94,6 +117,13 @@ std::optional<GbkText> convertToColumns(const ConversionOptions& options) {
     // Check the row count first so that the product below cannot overflow.
     if (grid.rows > kMaxResultBytes / grid.rowBytes) return std::nullopt;
     if (grid.resultBytes() > kMaxResultBytes) return std::nullopt;
+
+    const auto blockColumns = static_cast<std::uint64_t>(options.blockColumns);
+    if (blockColumns != kNoBlocks && grid.columns > blockColumns) {
+        std::optional<GbkText> blocked = writeBlockedColumns(prepared, grid, blockColumns);
+        if (blocked && !options.fullWidth) toHalfWidthInPlace(*blocked);
+        return blocked;
+    }
 
     GbkText result(static_cast<std::size_t>(grid.resultBytes()), '\0');
     writeLeftColumnAndBreaks(grid, text.data(), result.data());

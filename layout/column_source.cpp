@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/byte_blocks.h"
+#include "text/punctuation.h"
 #include "text/traditional.h"
 #include "text/vertical_forms.h"
 
@@ -27,7 +28,14 @@ const PairLookup* sourcePairMapping(const ColumnSourceOptions& options) {
 }
 
 // One pass over the source. lineEnds, where given, collects where each line
-// ends in the prepared text.
+// ends in the prepared text. Punctuation removal is a parameter of the
+// template, so that the pass without it tests nothing more than before.
+// Every mapped pair is punctuation exactly when its source is (the
+// traditional table maps ideographs to ideographs and quotation marks to
+// corner brackets, the vertical forms punctuation to punctuation), and only
+// the ideographic space maps to the ideographic space, so the test may look
+// at either.
+template <bool kRemovePunctuation>
 PreparedSource prepare(std::string_view source, const ColumnSourceOptions& options,
                        std::vector<std::uint32_t>* lineEnds) {
     // Every source byte becomes at most two bytes.
@@ -43,18 +51,47 @@ PreparedSource prepare(std::string_view source, const ColumnSourceOptions& optio
     const PairLookup* fullWidthMapping =
         options.verticalPunctuation ? &verticalPairLookup() : nullptr;
 
-    // A removed space is written and then overwritten by what follows.
+    // A removed space or punctuation mark is written and then overwritten by
+    // what follows. With punctuation removal the ideographic space joins the
+    // punctuation in one set, and the set is tested on the pair before its
+    // mapping, so the test runs beside the mapping's lookup instead of after
+    // it: a pair is punctuation exactly when its mapped form is.
+    PunctuationPairs dropped{};
+    if constexpr (kRemovePunctuation) {
+        dropped = punctuationPairs;
+        if (removeSpaces) dropped.add(ideographicSpace);
+    }
     auto putPair = [&](std::uint16_t pair) {
         blocks::store2(o, pair);
-        o += (removeSpaces && pair == ideographicSpace) ? 0 : 2;
+        if constexpr (kRemovePunctuation) {
+            o += dropped.contains(pair) ? 0 : 2;
+        } else {
+            o += (removeSpaces && pair == ideographicSpace) ? 0 : 2;
+        }
+    };
+    auto putMappedPair = [&](std::uint16_t pair, std::uint16_t mapped) {
+        blocks::store2(o, mapped);
+        if constexpr (kRemovePunctuation) {
+            o += dropped.contains(pair) ? 0 : 2;
+        } else {
+            o += (removeSpaces && mapped == ideographicSpace) ? 0 : 2;
+        }
     };
     // The mappings are captured by value: the stores through o could
     // otherwise alias them, and every pair would read them again.
-    auto putSourcePair = [&putPair, sourceMapping](std::uint16_t pair) {
-        putPair(sourceMapping != nullptr ? (*sourceMapping)[pair] : pair);
+    auto putSourcePair = [&putPair, &putMappedPair, sourceMapping](std::uint16_t pair) {
+        if (sourceMapping != nullptr) {
+            putMappedPair(pair, (*sourceMapping)[pair]);
+        } else {
+            putPair(pair);
+        }
     };
-    auto putFullWidthPair = [&putPair, fullWidthMapping](std::uint16_t pair) {
-        putPair(fullWidthMapping != nullptr ? (*fullWidthMapping)[pair] : pair);
+    auto putFullWidthPair = [&putPair, &putMappedPair, fullWidthMapping](std::uint16_t pair) {
+        if (fullWidthMapping != nullptr) {
+            putMappedPair(pair, (*fullWidthMapping)[pair]);
+        } else {
+            putPair(pair);
+        }
     };
 
     std::size_t afterLastBreak = 0;
@@ -107,12 +144,14 @@ PreparedSource prepare(std::string_view source, const ColumnSourceOptions& optio
 }  // namespace
 
 PreparedSource prepareColumnSource(std::string_view source, ColumnSourceOptions options) {
-    return prepare(source, options, nullptr);
+    return options.removePunctuation ? prepare<true>(source, options, nullptr)
+                                     : prepare<false>(source, options, nullptr);
 }
 
 PreparedSource prepareColumnSourceLines(std::string_view source, ColumnSourceOptions options,
                                         std::vector<std::uint32_t>& lineEnds) {
-    return prepare(source, options, &lineEnds);
+    return options.removePunctuation ? prepare<true>(source, options, &lineEnds)
+                                     : prepare<false>(source, options, &lineEnds);
 }
 
 }  // namespace guwen

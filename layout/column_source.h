@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/column_conversion.h"
 #include "text/gbk_text.h"
 
 namespace guwen {
@@ -15,6 +16,9 @@ namespace guwen {
 // the traditional forms and the full-width forms are two-byte units again,
 // a CR LF pair is two one-byte units, and the only unit any step drops is a
 // lead byte dangling at the very end.
+//
+// With punctuation removal, every punctuation unit (text/punctuation.h) of
+// that text is then deleted, line breaks staying, as spaces are.
 //
 // With vertical punctuation, each unit of that text is then mapped to its
 // vertical form (the mapping changes no unit boundary either).
@@ -41,7 +45,13 @@ struct ColumnSourceOptions {
     bool traditional = false;
     bool removeSpaces = false;
     bool verticalPunctuation = false;
+    bool removePunctuation = false;
 };
+
+inline ColumnSourceOptions columnSourceOptions(const ConversionOptions& options) {
+    return {options.traditional, options.removeSpaces, options.verticalPunctuation,
+            options.removePunctuation};
+}
 
 PreparedSource prepareColumnSource(std::string_view source, ColumnSourceOptions options);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "layout/column_blocks.h"
 #include "layout/column_cells.h"
 #include "layout/column_source.h"
 #include "layout/result_limit.h"
@@ -50,35 +51,50 @@ std::vector<std::uint32_t> columnsOfLines(const std::vector<std::uint32_t>& line
     return columns;
 }
 
+// Every line's columns laid out uniformly: its text padded to a whole
+// number of columns of 2P bytes with spaces (a line of odd length ends in
+// a cell of its one byte and a space of padding). The padding is done in the prepared
+// text's own buffer where it has the room, which it mostly has (it was sized
+// for every byte doubled), from the last line back, since every line only
+// moves further on; a fresh buffer would cost a page fault every 4 KiB.
+class PaddedLines {
+  public:
+    PaddedLines(PreparedSource& prepared, const std::vector<std::uint32_t>& lineEnds,
+                const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows,
+                std::uint64_t columns) {
+        const auto columnBytes = static_cast<std::size_t>(2 * rows);
+        const auto paddedBytes = static_cast<std::size_t>(columns * columnBytes);
+        const char* from = prepared.data();
+        padded_ = prepared.data();
+        if (paddedBytes > prepared.capacity()) {
+            fresh_.reset(new char[paddedBytes]);
+            padded_ = fresh_.get();
+        }
+        std::size_t to = paddedBytes;
+        for (std::size_t line = lineEnds.size(); line-- > 0;) {
+            const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
+            const std::size_t length = lineEnds[line] - start;
+            to -= lineColumns[line] * columnBytes;
+            std::memmove(padded_ + to, from + start, length);
+            std::memset(padded_ + to + length, ' ', lineColumns[line] * columnBytes - length);
+        }
+    }
+    [[nodiscard]] const char* data() const { return padded_; }
+
+  private:
+    std::unique_ptr<char[]> fresh_;
+    char* padded_ = nullptr;
+};
+
 // Where every line is of even length, every row is as long as every other
-// and a line's columns are its text padded with spaces to a whole number of
-// columns: the text is laid out so, and the columns are copied as the column
-// layout copies its full ones. The padding is done in the prepared text's
-// own buffer where it has the room, which it mostly has (it was sized for
-// every byte doubled), from the last line back, since every line only moves
-// further on; a fresh buffer would cost a page fault every 4 KiB.
+// and the padded lines are copied as the column layout copies its full
+// columns.
 void writePaddedRows(PreparedSource& prepared, const std::vector<std::uint32_t>& lineEnds,
                      const std::vector<std::uint32_t>& lineColumns, std::uint64_t rows,
                      std::uint64_t columns, char* out) {
-    const auto columnBytes = static_cast<std::size_t>(2 * rows);
-    const auto paddedBytes = static_cast<std::size_t>(columns * columnBytes);
-    std::unique_ptr<char[]> fresh;
-    const char* from = prepared.data();
-    char* padded = prepared.data();
-    if (paddedBytes > prepared.capacity()) {
-        fresh.reset(new char[paddedBytes]);
-        padded = fresh.get();
-    }
-    std::size_t to = paddedBytes;
-    for (std::size_t line = lineEnds.size(); line-- > 0;) {
-        const std::size_t start = line == 0 ? 0 : lineEnds[line - 1];
-        const std::size_t length = lineEnds[line] - start;
-        to -= lineColumns[line] * columnBytes;
-        std::memmove(padded + to, from + start, length);
-        std::memset(padded + to + length, ' ', lineColumns[line] * columnBytes - length);
-    }
+    const PaddedLines padded(prepared, lineEnds, lineColumns, rows, columns);
     const std::uint64_t rowBytes = 2 * columns + kLineBreak.size();
-    copyFullColumns(padded, columns, rows, [out, rowBytes, columns](std::uint64_t row) {
+    copyFullColumns(padded.data(), columns, rows, [out, rowBytes, columns](std::uint64_t row) {
         return out + row * rowBytes + 2 * (columns - 1);
     });
     for (std::uint64_t row = 0; row < rows; ++row) {
@@ -173,22 +189,20 @@ void writeRows(std::string_view text, const std::vector<std::uint32_t>& lineEnds
 
 std::uint64_t autoColumnRows(const ConversionOptions& options) {
     std::vector<std::uint32_t> lineEnds;
-    prepareColumnSourceLines(
-        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation},
-        lineEnds);
+    prepareColumnSourceLines(options.source, columnSourceOptions(options), lineEnds);
     return longestLine(lineEnds);
 }
 
 std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (options.source.empty() || options.charsPerColumn < 0) return std::nullopt;
     if (options.charsPerColumn > kMaxColumnRows) return std::nullopt;
+    if (options.blockColumns < 0 || options.blockColumns > kMaxBlockColumns) return std::nullopt;
     // Offsets into the prepared text, at most twice the source, are 32 bits.
     if (options.source.size() > std::uint64_t{0x7FFFFFFF}) return std::nullopt;
 
     std::vector<std::uint32_t> lineEnds;
-    PreparedSource prepared = prepareColumnSourceLines(
-        options.source, {options.traditional, options.removeSpaces, options.verticalPunctuation},
-        lineEnds);
+    PreparedSource prepared =
+        prepareColumnSourceLines(options.source, columnSourceOptions(options), lineEnds);
     const std::string_view text = prepared.view();
 
     const std::uint64_t rows = options.charsPerColumn == kAutoCharsPerColumn
@@ -212,6 +226,27 @@ std::optional<GbkText> convertLinesToColumns(const ConversionOptions& options) {
     if (rows > kMaxResultBytes / rowBytes) return std::nullopt;
     const std::uint64_t bytes = rows * rowBytes - oddLines;
     if (bytes > kMaxResultBytes) return std::nullopt;
+
+    const auto blockColumns = static_cast<std::uint64_t>(options.blockColumns);
+    if (blockColumns != kNoBlocks && count > blockColumns) {
+        BlockShape shape{rows, count, blockColumns, {}};
+        std::uint64_t column = 0;
+        std::uint32_t lineStart = 0;
+        for (std::size_t line = 0; line < lineEnds.size(); ++line) {
+            const std::uint64_t length = lineEnds[line] - lineStart;
+            column += lineColumns[line];
+            if (length % 2 == 1) {
+                const std::uint64_t inLast =
+                    length - (std::uint64_t{lineColumns[line]} - 1) * 2 * rows;
+                shape.cutCells.emplace_back(column - 1, inLast / 2);
+            }
+            lineStart = lineEnds[line];
+        }
+        const PaddedLines padded(prepared, lineEnds, lineColumns, rows, count);
+        std::optional<GbkText> blocked = writeBlocks(padded.data(), shape);
+        if (blocked && !options.fullWidth) toHalfWidthInPlace(*blocked);
+        return blocked;
+    }
 
     GbkText result(static_cast<std::size_t>(bytes), '\0');
     if (oddLines == 0) {

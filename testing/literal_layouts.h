@@ -16,5 +16,6 @@ namespace guwen::reference {
 std::optional<GbkText> convertToColumns(const ConversionOptions& options);
 std::optional<GbkText> makeSlantedText(std::string_view source);
 std::optional<GbkText> decorateLines(std::string_view text, std::string_view separator);
+std::optional<GbkText> readColumnsAsLines(std::string_view text, bool join);
 
 }  // namespace guwen::reference

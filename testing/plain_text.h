@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/simplified.h"
 #include "text/traditional.h"
 #include "text/vertical_forms.h"
 
@@ -234,6 +235,39 @@ inline std::string traditional(std::string_view text) {
         } else {
             out.put(b, t);
         }
+        i += 2;
+    }
+    return out.take();
+}
+
+// Each two-byte unit looked up in the simplified table's sorted pairs.
+inline std::string simplified(std::string_view text) {
+    const unsigned char* p = bytesOf(text);
+    const std::size_t n = text.size();
+    Output out(n);
+    const std::span<const SimplifiedPair> pairs = simplifiedPairs();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned b = p[i];
+        if (b < 0x80 || i + 1 == n) {
+            out.put(b);
+            ++i;
+            continue;
+        }
+        const unsigned code = b << 8U | p[i + 1];
+        std::size_t low = 0;
+        std::size_t high = pairs.size();
+        while (low < high) {
+            const std::size_t mid = (low + high) / 2;
+            if (pairs[mid].source < code) {
+                low = mid + 1;
+            } else {
+                high = mid;
+            }
+        }
+        const unsigned target =
+            low < pairs.size() && pairs[low].source == code ? pairs[low].target : code;
+        out.put(target >> 8U, target & 0xFFU);
         i += 2;
     }
     return out.take();

@@ -22,6 +22,22 @@ class RandomText {
         return out;
     }
 
+    // The same pieces, and now and then a punctuation mark, one- or
+    // two-byte, or a symbol that is not one (※ ↑ ¤ ～ $).
+    std::string textWithPunctuation(int maxPieces) {
+        static const std::array<std::string, 12> kMarks = {
+            ",",        "!",        "\\",       "\xA3\xAC", "\xA1\xA3", "\xA1\xA2",
+            "\xA1\xAD", "\xA8\x94", "\xA1\xF9", "\xA1\xFC", "\xA1\xE8", "$"};
+        std::string out;
+        const int pieces = uniform(0, maxPieces);
+        for (int i = 0; i < pieces; ++i) {
+            out += uniform(0, 3) == 0 ? kMarks.at(static_cast<std::size_t>(
+                                            uniform(0, static_cast<int>(kMarks.size()) - 1)))
+                                      : piece();
+        }
+        return out;
+    }
+
     int uniform(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(engine_);
     }

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "text/byte_blocks.h"
+#include "text/pair_mapping.h"
 
 namespace guwen {
 namespace {
@@ -42,8 +42,6 @@ constexpr TraditionalTable buildTable() {
 }
 
 constexpr TraditionalTable kTable = buildTable();
-
-using PairLookup = std::array<std::uint16_t, 65536>;
 
 constexpr std::uint16_t inMemoryOrder(unsigned first, unsigned second) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -105,35 +103,6 @@ GbkText toTraditional(std::string_view text) {
     return out;
 }
 
-void toTraditionalInPlace(GbkText& text) {
-    char* p = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    // Bytes pair up strictly from the start and never re-synchronise: a byte
-    // of 0x80 or above always takes the next byte as its partner.
-    while (i < n) {
-        if (n - i >= 8) {
-            const std::uint64_t block = blocks::load8(p + i);
-            if (blocks::allOneByte(block)) {
-                i += 8;
-                continue;
-            }
-            if (blocks::allHigh(block)) {
-                for (std::size_t k = 0; k < 8; k += 2) {
-                    blocks::store2(p + i + k, traditionalPairLookup[blocks::load2(p + i + k)]);
-                }
-                i += 8;
-                continue;
-            }
-        }
-        if (static_cast<unsigned char>(p[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        if (i + 1 == n) break;  // a lone lead byte at the end stays
-        blocks::store2(p + i, traditionalPairLookup[blocks::load2(p + i)]);
-        i += 2;
-    }
-}
+void toTraditionalInPlace(GbkText& text) { mapPairsInPlace(text, traditionalPairLookup); }
 
 }  // namespace guwen

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "text/gbk_text.h"
+#include "text/pair_mapping.h"
 
 namespace guwen {
 
@@ -34,8 +35,6 @@ std::span<const VerticalForm> verticalFormTable();
 // units and every other unit stay. Units are stepped through as everywhere
 // (a byte of 0x80 or above takes the next byte as its partner).
 GbkText toVerticalForms(std::string_view text);
-
-using PairLookup = std::array<std::uint16_t, 65536>;
 
 // The mapping over all 65,536 byte pairs read from memory into a uint16 (in
 // the machine's byte order); pairs without a vertical form map to

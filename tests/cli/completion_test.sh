@@ -45,7 +45,7 @@ expect() {
   fi
 }
 
-expect '--help --version columns decorate picture slant traditional ' 'guwen-layout '
+expect '--help --version columns decorate lines picture simplified slant traditional ' 'guwen-layout '
 expect 'decorate ' 'guwen-layout de'
 expect '--half-width --help ' 'guwen-layout columns --h'
 expect '--arrow ' 'guwen-layout decorate --a'
@@ -55,7 +55,12 @@ expect 'gbk ' 'guwen-layout traditional --output-encoding g'
 expect '1 10 ' 'guwen-layout columns -n 1'
 expect 'auto ' 'guwen-layout columns -n a'
 expect '--vertical-punctuation ' 'guwen-layout columns --v'
-expect '--by-line ' 'guwen-layout columns --b'
+expect '--block-columns= --by-line ' 'guwen-layout columns --b'
+expect '--remove-punctuation --remove-spaces ' 'guwen-layout columns --rem'
+expect '4 ' 'guwen-layout columns --block-columns 4'
+expect '--join ' 'guwen-layout lines --j'
+expect '' 'guwen-layout columns --j'
+expect 'simplified slant ' 'guwen-layout s'
 expect '--scale= ' 'guwen-layout picture --sc'
 expect '2 ' 'guwen-layout picture --scale 2'
 expect '' 'guwen-layout columns --sc'

@@ -163,6 +163,70 @@ INSTANTIATE_TEST_SUITE_P(
                          gbk("《\r\n》\r\n")}),
     testing::CaseName{});
 
+// Punctuation removal and blocks of columns. Off (the tables above), they
+// change nothing.
+struct BlockCase {
+    const char* name;
+    GbkText source;
+    std::int32_t perColumn;
+    bool byLine;
+    bool removePunctuation;
+    std::int32_t blockColumns;
+    bool fullWidth;
+    std::optional<GbkText> expected;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+
+class PunctuationAndBlocks : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(PunctuationAndBlocks, LaysOutRightToLeft) {
+    const BlockCase& c = GetParam();
+    ConversionOptions options;
+    options.source = c.source;
+    options.charsPerColumn = c.perColumn;
+    options.byLine = c.byLine;
+    options.removePunctuation = c.removePunctuation;
+    options.blockColumns = c.blockColumns;
+    options.fullWidth = c.fullWidth;
+    EXPECT_EQ(show(convertToColumns(options)), show(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConvertToColumns, PunctuationAndBlocks,
+    ::testing::Values(
+        BlockCase{"punctuation_removed_before_cutting", gbk("《静夜思》李白，床前。"), 3, false,
+                  true, kNoBlocks, true, gbk("前李静\r\n  白夜\r\n  床思\r\n")},
+        BlockCase{"punctuation_one_byte_too_symbols_letters_digits_stay", gbk("※↑¤a1，!～"), 6,
+                  false, true, kNoBlocks, true,
+                  gbk("  ※\r\n  ↑\r\n  ¤\r\n  ａ\r\n  １\r\n  ～\r\n")},
+        BlockCase{"punctuation_by_line_keeps_the_lines", gbk("白，\r\n。\r\n日"), 1, true, true,
+                  kNoBlocks, true, gbk("日  白\r\n")},
+        BlockCase{"punctuation_off_keeps_it", gbk("白，"), 2, false, false, kNoBlocks, true,
+                  gbk("  白\r\n  ，\r\n")},
+        BlockCase{"blocks_stack_the_first_columns_on_top", gbk("白日依山尽黄河入海流"), 2, false,
+                  false, 2, true, gbk("依白\r\n山日\r\n\r\n河尽\r\n入黄\r\n\r\n  海\r\n  流\r\n")},
+        BlockCase{"blocks_last_one_padded_on_its_left", gbk("白日依山尽黄河入海流"), 2, false,
+                  false, 4, true, gbk("河尽依白\r\n入黄山日\r\n\r\n      海\r\n      流\r\n")},
+        BlockCase{"blocks_as_wide_as_the_layout_change_nothing", gbk("白日依山尽黄河入海流"), 2,
+                  false, false, 6, true, gbk("  海河尽依白\r\n  流入黄山日\r\n")},
+        BlockCase{"blocks_by_line", gbk("静夜思\r\n床前明月光\r\n疑是"), 3, true, false, 2, true,
+                  gbk("床静\r\n前夜\r\n明思\r\n\r\n疑月\r\n是光\r\n    \r\n")},
+        // The cell the text's end cuts keeps its one byte in its block; the
+        // mapping to half width comes last, over the blocks.
+        BlockCase{"blocks_keep_a_cut_cell_and_go_half_width_last", gbk("白日依山") + "\t", 1, false,
+                  false, 2, false, gbk("日白\r\n\r\n山依\r\n\r\n  \t\r\n")},
+        // A NUL of the source is a byte like any other, in a cell that is
+        // cut or not.
+        BlockCase{"blocks_keep_nul_bytes", std::string(1, '\0') + gbk("白日"), 1, false, false, 2,
+                  true, hexBytes("D7 C8 00 B0 0D 0A 0D 0A 20 20 D5 0D 0A")},
+        BlockCase{"blocks_by_line_keep_nul_bytes", gbk("白") + std::string(1, '\0'), 1, true, false,
+                  1, true, hexBytes("B0 D7 0D 0A 0D 0A 00 0D 0A")},
+        BlockCase{"blocks_negative_no_result", gbk("春"), 5, false, false, -1, true, std::nullopt},
+        BlockCase{"blocks_over_the_most_no_result", gbk("春"), 5, true, false, kMaxBlockColumns + 1,
+                  true, std::nullopt}),
+    testing::CaseName{});
+
 struct SlantCase {
     const char* name;
     GbkText source;

@@ -29,7 +29,9 @@ std::string describe(const ConversionOptions& options) {
            " trad " + std::to_string(options.traditional) + " spaces " +
            std::to_string(options.removeSpaces) + " full " + std::to_string(options.fullWidth) +
            " vertical " + std::to_string(options.verticalPunctuation) + " by line " +
-           std::to_string(options.byLine);
+           std::to_string(options.byLine) + " no punctuation " +
+           std::to_string(options.removePunctuation) + " blocks " +
+           std::to_string(options.blockColumns);
 }
 
 TEST(AgainstLiteralReference, ConvertToColumns) {
@@ -58,6 +60,28 @@ TEST(AgainstLiteralReference, ConvertToColumnsWithOptions) {
         options.byLine = random.uniform(0, 1) == 1;
         options.charsPerColumn =
             random.uniform(0, 4) == 0 ? random.uniform(-1, 12) : random.uniform(1, 6);
+        options.traditional = random.uniform(0, 1) == 1;
+        options.removeSpaces = random.uniform(0, 1) == 1;
+        options.fullWidth = random.uniform(0, 1) == 1;
+        ASSERT_EQ(show(convertToColumns(options)), show(reference::convertToColumns(options)))
+            << "round " << round << " " << describe(options);
+    }
+}
+
+// Punctuation removal and blocks, with every other option now and then; the
+// blocks are mostly narrower than the layout, so that there are several.
+TEST(AgainstLiteralReference, ConvertToColumnsWithPunctuationAndBlocks) {
+    RandomText random(kSeed + 6);
+    for (int round = 0; round < kRounds; ++round) {
+        ConversionOptions options;
+        options.source = random.textWithPunctuation(30);
+        options.removePunctuation = random.uniform(0, 1) == 1;
+        options.blockColumns =
+            random.uniform(0, 5) == 0 ? random.uniform(-1, 40) : random.uniform(0, 4);
+        options.byLine = random.uniform(0, 1) == 1;
+        options.charsPerColumn =
+            random.uniform(0, 4) == 0 ? random.uniform(0, 12) : random.uniform(1, 6);
+        options.verticalPunctuation = random.uniform(0, 3) == 0;
         options.traditional = random.uniform(0, 1) == 1;
         options.removeSpaces = random.uniform(0, 1) == 1;
         options.fullWidth = random.uniform(0, 1) == 1;
