@@ -80,11 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"corner_brackets_back_to_quotation_marks", gbk("「」『』"), gbk("‘’“”")},
                       Row{"unihan_for_the_rest", gbk("瞭覆藉夥"), gbk("了复借伙")},
                       Row{"common_characters_stay", gbk("呼凳劈徊余面"), gbk("呼凳劈徊余面")},
-                      Row{"one_byte_units_and_a_lone_lead_stay", "a\t" + gbk("國") + "\xB0",
-                          "a\t" + gbk("国") + "\xB0"},
+                      Row{"one_byte_units_and_a_lone_lead_stay",
+                          std::string("a\t") + gbk("國") + "\xB0",
+                          std::string("a\t") + gbk("国") + "\xB0"},
                       // Pairs are read from the start: the trail byte of the first
                       // character and the lead of the second are no character.
-                      Row{"pairs_only_at_unit_boundaries", "\xB0" + gbk("國"), "\xB0" + gbk("國")}),
+                      Row{"pairs_only_at_unit_boundaries", std::string("\xB0") + gbk("國"),
+                          std::string("\xB0") + gbk("國")}),
     testing::CaseName{});
 
 TEST(SimplifiedAgainstPlainWalk, OnGeneratedTexts) {
