@@ -30,7 +30,7 @@ std::optional<GbkText> writeBlocks(const char* columns, const BlockShape& shape)
         const std::uint64_t filler = 2 * (k - count);
         for (std::uint64_t row = 0; row < shape.rows; ++row) {
             char* line = base + row * rowBytes;
-            if (filler > 0) std::memset(line, ' ', filler);
+            if (filler > 0) std::memset(line, ' ', static_cast<std::size_t>(filler));
             // The block's first column stands rightmost.
             char* cell = line + 2 * (k - 1);
             const char* from = text + 2 * row;
