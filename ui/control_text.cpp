@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCursor>
 
 #include "codepage/gbk_codec.h"
 
@@ -27,4 +28,17 @@ void writeBoxText(QWidget* box, const guwen::GbkText& text) {
     } else if (auto* singleLine = qobject_cast<QLineEdit*>(box)) {
         singleLine->setText(fromGbk(text));
     }
+}
+
+void replaceBoxTextUndoably(QPlainTextEdit* box, const guwen::GbkText& text) {
+    // insertText, like setPlainText, starts a new block at every line break;
+    // the pair CR LF is made one LF first so that it starts only one.
+    QString lines = fromGbk(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(lines);
+    cursor.endEditBlock();
+    box->setTextCursor(cursor);
 }

@@ -4,6 +4,7 @@
 
 #include "text/gbk_text.h"
 
+class QPlainTextEdit;
 class QWidget;
 
 // Works on a QPlainTextEdit or a QLineEdit (or subclasses); any other widget
@@ -12,3 +13,7 @@ guwen::GbkText readBoxText(const QWidget* box);
 
 // Replaces the whole content. Only text signals follow; no click, no focus.
 void writeBoxText(QWidget* box, const guwen::GbkText& text);
+
+// Replaces the whole content of a multi-line box as one edit, which one undo
+// (Ctrl+Z) takes back: unlike writeBoxText, the box's undo history stays.
+void replaceBoxTextUndoably(QPlainTextEdit* box, const guwen::GbkText& text);

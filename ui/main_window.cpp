@@ -23,6 +23,7 @@
 #include "ui/pictures.h"
 #include "ui/pressable_label.h"
 #include "ui/result_menu.h"
+#include "ui/source_tools.h"
 #include "ui/window_frame.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +101,8 @@ void MainWindow::buildControls() {
     columnExtras_ = new ColumnExtras(form_.convert, this);
     pictureActions_ = new PictureActions(form_.result, this);
     installResultMenu(form_.result, {pictureActions_->actions(), columnExtras_->actions()});
+    sourceTools_ = new SourceTools(this);
+    installSourceMenu(form_.source, {sourceTools_->actions()});
 
     showJpegPicture(form_.painting, u":/assets/painting.jpg"_s, PictureFit::NaturalSize);
     showJpegPicture(form_.badge, u":/assets/badge.jpg"_s, PictureFit::Stretched);

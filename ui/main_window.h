@@ -13,6 +13,7 @@
 
 class ColumnExtras;
 class PictureActions;
+class SourceTools;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -21,7 +22,9 @@ class MainWindow : public QWidget {
 
     [[nodiscard]] const WindowForm& form() const { return form_; }
     // The column layout's options that are not on the form.
-    [[nodiscard]] const ColumnExtras& columnExtras() const { return *columnExtras_; }
+    [[nodiscard]] ColumnExtras& columnExtras() const { return *columnExtras_; }
+    // The source box's text tools, from its context menu.
+    [[nodiscard]] const SourceTools& sourceTools() const { return *sourceTools_; }
     // The result as a picture, from the result box's context menu.
     [[nodiscard]] PictureActions& pictureActions() const { return *pictureActions_; }
 
@@ -53,6 +56,7 @@ class MainWindow : public QWidget {
     WindowForm form_;
     ColumnExtras* columnExtras_ = nullptr;
     PictureActions* pictureActions_ = nullptr;
+    SourceTools* sourceTools_ = nullptr;
     QSize outerSize_;
     QMargins appliedFrame_;
     QWidget* edgeCover_ = nullptr;

@@ -8,9 +8,12 @@
 #include <QPushButton>
 
 #include "layout/column_conversion.h"
+#include "layout/column_reading.h"
 #include "layout/line_decoration.h"
 #include "layout/separators.h"
 #include "layout/slanted_text.h"
+#include "text/simplified.h"
+#include "text/traditional.h"
 #include "ui/clipboard.h"
 #include "ui/column_extras.h"
 #include "ui/control_text.h"
@@ -18,6 +21,7 @@
 #include "ui/focus_line_edit.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/source_tools.h"
 #include "ui/web_links.h"
 
 namespace {
@@ -36,7 +40,23 @@ void runColumnConversion(const WindowForm& form, const ColumnExtras& extras) {
     options.fullWidth = form.fullWidth->isChecked();
     options.verticalPunctuation = extras.verticalPunctuation()->isChecked();
     options.byLine = extras.byLine()->isChecked();
+    options.removePunctuation = extras.removePunctuation()->isChecked();
+    options.blockColumns = extras.blockColumns();
     if (const auto result = guwen::convertToColumns(options)) writeBoxText(form.result, *result);
+}
+
+void simplifySource(const WindowForm& form) {
+    replaceBoxTextUndoably(form.source, guwen::toSimplified(readBoxText(form.source)));
+}
+
+void traditionalizeSource(const WindowForm& form) {
+    replaceBoxTextUndoably(form.source, guwen::toTraditional(readBoxText(form.source)));
+}
+
+void readSourceColumns(const WindowForm& form) {
+    if (const auto lines = guwen::readColumnsAsLines(readBoxText(form.source), false)) {
+        replaceBoxTextUndoably(form.source, *lines);
+    }
 }
 
 void runSlantedText(const WindowForm& form) {
@@ -98,6 +118,14 @@ void bindWindowCommands(MainWindow& window) {
     onClick(form.widen, widenWindow);
     onClick(form.paste, formCommand(pasteSource));
     onClick(form.copy, formCommand(copyResult));
+
+    const auto onTrigger = [w](QAction* action, void (*command)(const WindowForm&)) {
+        QObject::connect(action, &QAction::triggered, w, [w, command] { command(w->form()); });
+    };
+    const SourceTools& tools = window.sourceTools();
+    onTrigger(tools.toSimplified(), simplifySource);
+    onTrigger(tools.toTraditional(), traditionalizeSource);
+    onTrigger(tools.readColumns(), readSourceColumns);
 
     QObject::connect(form.decorate, &PressableLabel::pressed, w, [w] { runDecoration(w->form()); });
     QObject::connect(form.customSeparator, &FocusLineEdit::focusReceived, w,

@@ -18,6 +18,14 @@ struct WindowForm;
 // the context menus. No result leaves the result box as it was.
 void runColumnConversion(const WindowForm& form, const ColumnExtras& extras);
 
+// "转为简体", "转为繁体" and "竖排转横排" of the source box's context menu:
+// the source box's text mapped, or read back from columns into one line a
+// column, replacing the text in one step that one undo takes back. No result
+// leaves the box as it was.
+void simplifySource(const WindowForm& form);
+void traditionalizeSource(const WindowForm& form);
+void readSourceColumns(const WindowForm& form);
+
 // "生成斜字": the slanted layout of the source box into the result box.
 void runSlantedText(const WindowForm& form);
 

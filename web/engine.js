@@ -117,7 +117,23 @@ function wrapGuwenEngine(first, renew = null) {
                     pointer, source.length, options.charsPerColumn | 0,
                     options.traditional ? 1 : 0, options.removeSpaces ? 1 : 0,
                     options.fullWidth ? 1 : 0, options.verticalPunctuation ? 1 : 0,
-                    options.byLine ? 1 : 0)));
+                    options.byLine ? 1 : 0, options.removePunctuation ? 1 : 0,
+                    options.blockColumns | 0)));
+        },
+        // The text with its characters mapped; it keeps its length.
+        toSimplified(text) {
+            return withBytes([text], (engine, [pointer]) =>
+                takeResult(engine, engine._guwenToSimplified(pointer, text.length)));
+        },
+        toTraditional(text) {
+            return withBytes([text], (engine, [pointer]) =>
+                takeResult(engine, engine._guwenToTraditional(pointer, text.length)));
+        },
+        // A column layout read back: one line a column, or with join all in
+        // one line.
+        readColumnsAsLines(text, join = false) {
+            return withBytes([text], (engine, [pointer]) =>
+                takeResult(engine, engine._guwenReadColumnsAsLines(pointer, text.length, join ? 1 : 0)));
         },
         makeSlantedText(source) {
             return withBytes([source], (engine, [pointer]) =>

@@ -1,5 +1,6 @@
-// The engine's three layouts, its integer parsing and the plan of a picture
-// as plain C functions for the page's JavaScript. Bytes cross as (pointer,
+// The engine's three layouts, the two character mappings, the reading of
+// columns back into lines, its integer parsing and the plan of a picture as
+// plain C functions for the page's JavaScript. Bytes cross as (pointer,
 // length) pairs into the module's memory: a JavaScript string would be taken
 // as UTF-8 and the code page 936 bytes would not survive. A layout's result
 // stays here until the next call; its length comes back, or -1 for no
@@ -20,10 +21,13 @@
 #include <vector>
 
 #include "layout/column_conversion.h"
+#include "layout/column_reading.h"
 #include "layout/line_decoration.h"
 #include "layout/picture_layout.h"
 #include "layout/slanted_text.h"
 #include "text/gbk_text.h"
+#include "text/simplified.h"
+#include "text/traditional.h"
 
 namespace {
 
@@ -78,7 +82,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE std::int32_t guwenConvertToColumns(
     const char* source, std::int32_t sourceLength, std::int32_t charsPerColumn,
     std::int32_t traditional, std::int32_t removeSpaces, std::int32_t fullWidth,
-    std::int32_t verticalPunctuation, std::int32_t byLine) {
+    std::int32_t verticalPunctuation, std::int32_t byLine, std::int32_t removePunctuation,
+    std::int32_t blockColumns) {
     guwen::ConversionOptions options;
     options.source = guwen::GbkText(bytesAt(source, sourceLength));
     options.charsPerColumn = charsPerColumn;
@@ -87,7 +92,22 @@ EMSCRIPTEN_KEEPALIVE std::int32_t guwenConvertToColumns(
     options.fullWidth = fullWidth != 0;
     options.verticalPunctuation = verticalPunctuation != 0;
     options.byLine = byLine != 0;
+    options.removePunctuation = removePunctuation != 0;
+    options.blockColumns = blockColumns;
     return keep(guwen::convertToColumns(options));
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t guwenToSimplified(const char* text, std::int32_t length) {
+    return keep(guwen::toSimplified(bytesAt(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t guwenToTraditional(const char* text, std::int32_t length) {
+    return keep(guwen::toTraditional(bytesAt(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t guwenReadColumnsAsLines(const char* text, std::int32_t length,
+                                                          std::int32_t join) {
+    return keep(guwen::readColumnsAsLines(bytesAt(text, length), join != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t guwenMakeSlantedText(const char* source,

@@ -25,6 +25,12 @@
         traditional: byId('选择框3'),
         verticalPunctuation: byId('竖排标点'),
         byLine: byId('按行分列'),
+        removePunctuation: byId('去除标点'),
+        blockColumns: byId('每块列数'),
+        toSimplified: byId('转为简体'),
+        toTraditional: byId('转为繁体'),
+        readColumns: byId('竖排转横排'),
+        restoreSource: byId('恢复原文'),
         arrowSeparator: byId('单选框1'),
         currencySeparator: byId('单选框2'),
         customChoice: byId('单选框3'),
@@ -95,6 +101,9 @@
                     fullWidth: form.fullWidth.checked,
                     verticalPunctuation: form.verticalPunctuation.checked,
                     byLine: form.byLine.checked,
+                    removePunctuation: form.removePunctuation.checked,
+                    // "" (不分块) is 0, no blocks.
+                    blockColumns: Number(form.blockColumns.value),
                 });
                 if (result) writeBox(form.result, result);
             },
@@ -109,6 +118,62 @@
                 if (result) writeBox(form.result, result);
             },
         };
+    }
+
+    // The source box's whole text replaced as one edit. Typed in through the
+    // browser's editing command, it is one step of the box's own undo
+    // (Ctrl+Z). Where the browser does not type it so, the text is set
+    // directly, and a button gives the text before back until the box is
+    // edited again.
+    let textBefore = null;
+    function forgetTextBefore() {
+        textBefore = null;
+        form.restoreSource.hidden = true;
+    }
+    function replaceSource(bytes) {
+        const before = form.source.value;
+        const text = codec.decode(bytes).replace(/\r\n|\r/g, '\n');
+        if (text === before) return;
+        form.source.focus();
+        form.source.select();
+        let typed = false;
+        try {
+            typed = document.execCommand('insertText', false, text) && form.source.value === text;
+        } catch (error) {
+            typed = false;
+        }
+        if (typed) return;
+        form.source.value = text;
+        form.source.dispatchEvent(new Event('input'));
+        textBefore = before;
+        form.restoreSource.hidden = false;
+    }
+    function restoreSource() {
+        if (textBefore === null) return;
+        form.source.value = textBefore;
+        // Which forgets the text before, and hides the button.
+        form.source.dispatchEvent(new Event('input'));
+        form.source.focus();
+    }
+
+    // "转为简体", "转为繁体" and "竖排转横排" (one line a column): the source
+    // box's text in place; no result leaves it as it was.
+    function sourceCommands(engine) {
+        const inPlace = (tool) => () => {
+            const result = tool(readBox(form.source));
+            if (result) replaceSource(result);
+        };
+        return {
+            simplifySource: inPlace((text) => engine.toSimplified(text)),
+            traditionalizeSource: inPlace((text) => engine.toTraditional(text)),
+            readSourceColumns: inPlace((text) => engine.readColumnsAsLines(text, false)),
+        };
+    }
+
+    function bindSourceTools(run) {
+        form.toSimplified.addEventListener('click', run.simplifySource);
+        form.toTraditional.addEventListener('click', run.traditionalizeSource);
+        form.readColumns.addEventListener('click', run.readSourceColumns);
     }
 
     // The clipboard's text up to its first NUL, through the boundary; the
@@ -252,13 +317,17 @@
         });
     }
 
-    // The two options beyond the window's form are remembered in the
-    // browser; where it keeps nothing (a private window, storage turned
-    // off), they start unchecked each time. With one column per line an
-    // empty characters-per-column (or "auto") takes the longest line, which
-    // the box's placeholder says.
+    // The options beyond the window's form are remembered in the browser;
+    // where it keeps nothing (a private window, storage turned off), they
+    // start off each time. With one column per line an empty
+    // characters-per-column (or "auto") takes the longest line, which the
+    // box's placeholder says.
     function rememberExtraOptions() {
-        const keys = { verticalPunctuation: 'guwen.verticalPunctuation', byLine: 'guwen.byLine' };
+        const keys = {
+            verticalPunctuation: 'guwen.verticalPunctuation',
+            byLine: 'guwen.byLine',
+            removePunctuation: 'guwen.removePunctuation',
+        };
         const showAuto = () => {
             form.charsPerColumn.placeholder = form.byLine.checked ? 'auto' : '';
         };
@@ -278,6 +347,26 @@
             });
         }
         showAuto();
+        rememberBlockColumns();
+    }
+
+    // A kept value that is no longer among the choices leaves 不分块.
+    function rememberBlockColumns() {
+        const key = 'guwen.blockColumns';
+        const choices = Array.from(form.blockColumns.options, (option) => option.value);
+        try {
+            const kept = globalThis.localStorage.getItem(key);
+            if (kept !== null && choices.includes(kept)) form.blockColumns.value = kept;
+        } catch (error) {
+            // Nothing kept: 不分块.
+        }
+        form.blockColumns.addEventListener('change', () => {
+            try {
+                globalThis.localStorage.setItem(key, form.blockColumns.value);
+            } catch (error) {
+                // Not remembered, but in force for this visit.
+            }
+        });
     }
 
     rememberExtraOptions();
@@ -285,6 +374,8 @@
     form.customSeparator.addEventListener('focus', selectCustomSeparator);
     form.paste.addEventListener('click', pasteSource);
     form.copy.addEventListener('click', copyResult);
+    form.restoreSource.addEventListener('click', restoreSource);
+    form.source.addEventListener('input', forgetTextBefore);
     form.source.focus();
 
     // The page is ready for its tests once the engine has loaded.
@@ -293,6 +384,7 @@
             .map(([name, command]) => [name, guarded(engine, command)]));
         bind(guard(commands(engine)));
         bindPictures(guard(pictureCommands(engine)));
+        bindSourceTools(guard(sourceCommands(engine)));
         globalThis.guwenEngine = engine;
         document.documentElement.dataset.ready = 'true';
     });

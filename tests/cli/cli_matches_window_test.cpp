@@ -13,6 +13,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/column_extras.h"
 #include "ui/main_window.h"
+#include "ui/source_tools.h"
 
 namespace {
 
@@ -116,12 +117,21 @@ class CliMatchesWindowTest : public QObject {
         QTest::addColumn<bool>("vertical");
         QTest::addColumn<bool>("byLine");
         QTest::addColumn<bool>("fullWidth");
+        QTest::addColumn<bool>("removePunctuation");
+        QTest::addColumn<int>("blockColumns");
         for (const auto& [name, text] : sourceTexts()) {
             QTest::addRow("%s, vertical punctuation", name.constData())
-                << text << "5" << true << false << true;
-            QTest::addRow("%s, by line", name.constData()) << text << "4" << false << true << true;
+                << text << "5" << true << false << true << false << 0;
+            QTest::addRow("%s, by line", name.constData())
+                << text << "4" << false << true << true << false << 0;
             QTest::addRow("%s, by line, auto, half width", name.constData())
-                << text << "auto" << true << true << false;
+                << text << "auto" << true << true << false << false << 0;
+            QTest::addRow("%s, punctuation removed", name.constData())
+                << text << "3" << false << false << true << true << 0;
+            QTest::addRow("%s, by line in blocks of 8, half width", name.constData())
+                << text << "1" << false << true << false << false << 8;
+            QTest::addRow("%s, every option, blocks of 10", name.constData())
+                << text << "2" << true << true << true << true << 10;
         }
     }
     void columnOptions() {
@@ -130,6 +140,8 @@ class CliMatchesWindowTest : public QObject {
         QFETCH(bool, vertical);
         QFETCH(bool, byLine);
         QFETCH(bool, fullWidth);
+        QFETCH(bool, removePunctuation);
+        QFETCH(int, blockColumns);
 
         form().source->setPlainText(source);
         form().charsPerColumn->clear();
@@ -137,13 +149,46 @@ class CliMatchesWindowTest : public QObject {
         setChecked(form().fullWidth, fullWidth);
         window_->columnExtras().verticalPunctuation()->setChecked(vertical);
         window_->columnExtras().byLine()->setChecked(byLine);
+        window_->columnExtras().removePunctuation()->setChecked(removePunctuation);
+        window_->columnExtras().setBlockColumns(blockColumns);
+        QCOMPARE(window_->columnExtras().blockColumns(), blockColumns);
         QTest::mouseClick(form().convert, Qt::LeftButton);
 
         QStringList args = {QStringLiteral("columns"), QStringLiteral("-n"), perColumn};
         if (vertical) args << QStringLiteral("--vertical-punctuation");
         if (byLine) args << QStringLiteral("--by-line");
+        if (removePunctuation) args << QStringLiteral("--remove-punctuation");
+        if (blockColumns != 0) args << QStringLiteral("--block-columns=%1").arg(blockColumns);
         if (!fullWidth) args << QStringLiteral("--half-width");
         QCOMPARE(runProgram(args, source + u'\n'), asProgramOutput(result()));
+    }
+
+    // The source box's tools against the subcommands of the same names; the
+    // box takes the result in place of its text.
+    void sourceTools_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("tool");  // 0 简体, 1 繁体, 2 竖排转横排
+        QTest::addColumn<QString>("subcommand");
+        const QList<std::pair<QByteArray, QString>> texts =
+            sourceTexts() +
+            QList<std::pair<QByteArray, QString>>{
+                {"traditional with corner brackets", QStringLiteral("「這個國家」\n『體育發達』")},
+                {"a layout as a chat delivers it",
+                 QStringLiteral("疑床静\n是前夜\n地明思\n上月\n霜光")}};
+        for (const auto& [name, text] : texts) {
+            QTest::addRow("%s, simplified", name.constData()) << text << 0 << "simplified";
+            QTest::addRow("%s, traditional", name.constData()) << text << 1 << "traditional";
+            QTest::addRow("%s, lines", name.constData()) << text << 2 << "lines";
+        }
+    }
+    void sourceTools() {
+        QFETCH(QString, source);
+        QFETCH(int, tool);
+        QFETCH(QString, subcommand);
+        form().source->setPlainText(source);
+        window_->sourceTools().actions().at(tool)->trigger();
+        QCOMPARE(runProgram({subcommand}, source + u'\n'),
+                 asProgramOutput(form().source->toPlainText()));
     }
 
     void slant_data() { sources(); }

@@ -54,6 +54,7 @@ FORM = [
 RESULT_MENU = [
     "撤消(U)\tCtrl+Z", "重做(R)\tCtrl+Shift+Z", "剪切(T)\tCtrl+X", "复制(C)\tCtrl+C",
     "粘贴(P)\tCtrl+V", "删除", "全选\tCtrl+A", "复制为图片", "保存为图片…", "竖排标点", "按行分列",
+    "去除标点", "分块",
 ]
 GROUP = "美化选项"  # its entries are the rows after it up to the 美化 link
 GROUP_SIZE = 5

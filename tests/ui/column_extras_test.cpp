@@ -1,7 +1,8 @@
-// The column layout's two options beyond the form: found in the context menus
-// of "古文转换" and of the result box, in force for the next "古文转换", shown
-// on the button's tooltip, and kept between runs by the program's settings.
+// The column layout's options beyond the form: found in the context menus of
+// "古文转换" and of the result box, in force for the next "古文转换", shown on
+// the button's tooltip, and kept between runs by the program's settings.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "codepage/gbk_codec.h"
+#include "layout/column_conversion.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/column_extras.h"
 #include "ui/column_extras_settings.h"
@@ -33,6 +35,42 @@ QStringList checkItems(const QMenu* menu) {
         if (action->isCheckable()) items << action->text();
     }
     return items;
+}
+
+const QStringList kCheckItems = {QStringLiteral("竖排标点"), QStringLiteral("按行分列"),
+                                 QStringLiteral("去除标点")};
+const QStringList kBlockItems = {QStringLiteral("不分块"),     QStringLiteral("每块 8 列"),
+                                 QStringLiteral("每块 10 列"), QStringLiteral("每块 12 列"),
+                                 QStringLiteral("每块 15 列"), QStringLiteral("每块 20 列")};
+
+// The options as a context menu shows them: the check items, then "分块", a
+// submenu of radio items of which exactly one is checked.
+void expectOptionItems(const QMenu* menu) {
+    QCOMPARE(checkItems(menu), kCheckItems);
+    const QAction* blocks = menu->actions().constLast();
+    QCOMPARE(blocks->text(), QStringLiteral("分块"));
+    QVERIFY(blocks->menu() != nullptr);
+    QStringList choices;
+    int checked = 0;
+    for (const QAction* choice : blocks->menu()->actions()) {
+        choices << choice->text();
+        QVERIFY(choice->isCheckable() && choice->actionGroup() != nullptr);
+        QVERIFY(choice->actionGroup()->isExclusive());
+        checked += choice->isChecked() ? 1 : 0;
+    }
+    QCOMPARE(choices, kBlockItems);
+    QCOMPARE(checked, 1);
+}
+
+// Chooses an item of the "分块" submenu through the button's real menu.
+void chooseBlocks(QPushButton* convert, const QString& choice) {
+    withContextMenu(convert, [&choice](QMenu* menu) {
+        QMenu* blocks = item(menu, QStringLiteral("分块"))->menu();
+        QVERIFY(blocks != nullptr);
+        QAction* wanted = item(blocks, choice);
+        QVERIFY(wanted != nullptr);
+        wanted->trigger();
+    });
 }
 
 }  // namespace
@@ -58,25 +96,48 @@ class ColumnExtrasTest : public QObject {
     void bothStartOffAndChangeNothing() {
         QCOMPARE(window_->columnExtras().verticalPunctuation()->isChecked(), false);
         QCOMPARE(window_->columnExtras().byLine()->isChecked(), false);
+        QCOMPARE(window_->columnExtras().removePunctuation()->isChecked(), false);
+        QCOMPARE(window_->columnExtras().blockColumns(), guwen::kNoBlocks);
         QCOMPARE(window_->form().convert->toolTip(), QString());
         QCOMPARE(convert(QStringLiteral("《白日》"), QStringLiteral("5")),
                  QStringLiteral("《\n白\n日\n》\n  \n"));
     }
 
-    void resultBoxMenuKeepsQtsEntriesAndAddsBoth() {
+    void resultBoxMenuKeepsQtsEntriesAndAddsTheOptions() {
         withContextMenu(window_->form().result->viewport(), [](QMenu* menu) {
             QVERIFY(menu->actions().size() > 4);  // undo, copy, select all …
-            QCOMPARE(checkItems(menu),
-                     (QStringList{QStringLiteral("竖排标点"), QStringLiteral("按行分列")}));
+            expectOptionItems(menu);
             QVERIFY(menu->actions().at(0)->text() != QStringLiteral("竖排标点"));
         });
     }
 
-    void convertButtonMenuHoldsBoth() {
-        withContextMenu(window_->form().convert, [](QMenu* menu) {
-            QCOMPARE(checkItems(menu),
-                     (QStringList{QStringLiteral("竖排标点"), QStringLiteral("按行分列")}));
-        });
+    void convertButtonMenuHoldsTheOptions() {
+        withContextMenu(window_->form().convert, [](QMenu* menu) { expectOptionItems(menu); });
+    }
+
+    // Punctuation goes before the columns are cut, so the text fills fewer
+    // of them; blocks cut the columns of one row into rows of blocks.
+    void punctuationAndBlocksReachTheConversion() {
+        withContextMenu(window_->form().result->viewport(),
+                        [](QMenu* menu) { item(menu, QStringLiteral("去除标点"))->trigger(); });
+        QCOMPARE(window_->form().convert->toolTip(), QStringLiteral("已开启：去除标点"));
+        QCOMPARE(convert(QStringLiteral("《白日》，依山。"), QStringLiteral("5")),
+                 QStringLiteral("白\n日\n依\n山\n  \n"));
+        window_->columnExtras().removePunctuation()->setChecked(false);
+
+        chooseBlocks(window_->form().convert, QStringLiteral("每块 8 列"));
+        QCOMPARE(window_->columnExtras().blockColumns(), 8);
+        QCOMPARE(window_->form().convert->toolTip(), QStringLiteral("已开启：每块 8 列"));
+        // Nine full columns and the one after them: a block of eight, then
+        // the last two, padded on the left to eight columns.
+        QCOMPARE(convert(QStringLiteral("一二三四五六七八九"), QStringLiteral("1")),
+                 QStringLiteral("八七六五四三二一\n\n              九\n"));
+
+        chooseBlocks(window_->form().convert, QStringLiteral("不分块"));
+        QCOMPARE(window_->columnExtras().blockColumns(), guwen::kNoBlocks);
+        QCOMPARE(window_->form().convert->toolTip(), QString());
+        QCOMPARE(convert(QStringLiteral("一二三四五六七八九"), QStringLiteral("1")),
+                 QStringLiteral("  九八七六五四三二一\n"));
     }
 
     // Checked in the menu, the option is in force for the next conversion,
@@ -117,14 +178,44 @@ class ColumnExtrasTest : public QObject {
             rememberColumnExtras(window_->columnExtras(), settings);
             QCOMPARE(window_->columnExtras().byLine()->isChecked(), false);
             window_->columnExtras().byLine()->setChecked(true);
+            window_->columnExtras().removePunctuation()->setChecked(true);
+            chooseBlocks(window_->form().convert, QStringLiteral("每块 12 列"));
+            window_.reset();
+        }
+        QVERIFY(guwen::testing::showStartedWindow(window_));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            rememberColumnExtras(window_->columnExtras(), settings);
+            QCOMPARE(window_->columnExtras().byLine()->isChecked(), true);
+            QCOMPARE(window_->columnExtras().verticalPunctuation()->isChecked(), false);
+            QCOMPARE(window_->columnExtras().removePunctuation()->isChecked(), true);
+            QCOMPARE(window_->columnExtras().blockColumns(), 12);
+            QCOMPARE(window_->form().convert->toolTip(),
+                     QStringLiteral("已开启：按行分列、去除标点、每块 12 列"));
+            withContextMenu(window_->form().convert, [](QMenu* menu) {
+                QVERIFY(
+                    item(item(menu, QStringLiteral("分块"))->menu(), QStringLiteral("每块 12 列"))
+                        ->isChecked());
+            });
+            chooseBlocks(window_->form().convert, QStringLiteral("不分块"));
             window_.reset();
         }
         QVERIFY(guwen::testing::showStartedWindow(window_));
         QSettings settings(file, QSettings::IniFormat);
         rememberColumnExtras(window_->columnExtras(), settings);
-        QCOMPARE(window_->columnExtras().byLine()->isChecked(), true);
-        QCOMPARE(window_->columnExtras().verticalPunctuation()->isChecked(), false);
-        QCOMPARE(window_->form().convert->toolTip(), QStringLiteral("已开启：按行分列"));
+        QCOMPARE(window_->columnExtras().blockColumns(), guwen::kNoBlocks);
+    }
+
+    // A settings file written by hand, or by another version, may hold a
+    // number the menu does not offer: no blocks then, as at the first start.
+    void settingsWithABlockSizeNotOfferedReadAsNoBlocks() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QSettings settings(dir.filePath(QStringLiteral("guwen.conf")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("columns/blockColumns"), 9);
+        rememberColumnExtras(window_->columnExtras(), settings);
+        QCOMPARE(window_->columnExtras().blockColumns(), guwen::kNoBlocks);
+        QCOMPARE(window_->form().convert->toolTip(), QString());
     }
 };
 

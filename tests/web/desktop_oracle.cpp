@@ -6,7 +6,7 @@
 //                                 Basic Multilingual Plane (and some beyond)
 //   desktop_oracle window CASES   runs each case of the JSON file CASES on the
 //                                 real window, offscreen, and prints the
-//                                 result box of each
+//                                 result box and the source box of each
 //
 // Everything is printed as JSON. Texts that may hold lone surrogates or
 // arbitrary bytes go as hex: UTF-16 code units as four digits each, bytes as
@@ -36,6 +36,7 @@
 #include "ui/focus_line_edit.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/source_tools.h"
 #include "ui/window_commands.h"
 #include "ui/window_form.h"
 
@@ -142,10 +143,12 @@ QJsonObject runCase(const QJsonObject& input) {
         const char* key;
         QAction* item;
     } items[] = {{"verticalPunctuation", window.columnExtras().verticalPunctuation()},
-                 {"byLine", window.columnExtras().byLine()}};
+                 {"byLine", window.columnExtras().byLine()},
+                 {"removePunctuation", window.columnExtras().removePunctuation()}};
     for (const auto& option : items) {
         option.item->setChecked(input.value(QString::fromUtf8(option.key)).toBool());
     }
+    window.columnExtras().setBlockColumns(input.value(QStringLiteral("blockColumns")).toInt());
     const QString separator = input.value(QStringLiteral("separator")).toString();
     if (separator == QStringLiteral("currency")) form.currencySeparator->click();
     if (separator == QStringLiteral("custom")) {
@@ -165,9 +168,15 @@ QJsonObject runCase(const QJsonObject& input) {
         if (name == QStringLiteral("convert")) form.convert->click();
         if (name == QStringLiteral("slant")) form.slant->click();
         if (name == QStringLiteral("decorate")) QTest::mousePress(form.decorate, Qt::LeftButton);
+        // The source box's tools, from its context menu.
+        if (name == QStringLiteral("simplified")) window.sourceTools().toSimplified()->trigger();
+        if (name == QStringLiteral("traditional")) window.sourceTools().toTraditional()->trigger();
+        if (name == QStringLiteral("lines")) window.sourceTools().readColumns()->trigger();
     }
     return QJsonObject{{QStringLiteral("text"), form.result->toPlainText()},
-                       {QStringLiteral("bytes"), bytesHex(readBoxText(form.result))}};
+                       {QStringLiteral("bytes"), bytesHex(readBoxText(form.result))},
+                       {QStringLiteral("sourceText"), form.source->toPlainText()},
+                       {QStringLiteral("sourceBytes"), bytesHex(readBoxText(form.source))}};
 }
 
 QJsonArray runCases(const QString& path) {

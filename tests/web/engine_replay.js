@@ -28,7 +28,8 @@ function* records(buffer) {
         const layout = buffer[at++];
         const charsPerColumn = int();
         const flags = buffer[at++];
-        yield { layout, charsPerColumn, flags, input: bytes(), separator: bytes(), expected: bytes() };
+        const blockColumns = int();
+        yield { layout, charsPerColumn, flags, blockColumns, input: bytes(), separator: bytes(), expected: bytes() };
     }
 }
 
@@ -57,9 +58,17 @@ loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '
                 fullWidth: (c.flags & 4) !== 0,
                 verticalPunctuation: (c.flags & 8) !== 0,
                 byLine: (c.flags & 16) !== 0,
+                removePunctuation: (c.flags & 32) !== 0,
+                blockColumns: c.blockColumns,
             });
         } else if (c.layout === 1) {
             actual = engine.makeSlantedText(c.input);
+        } else if (c.layout === 4) {
+            actual = engine.toSimplified(c.input);
+        } else if (c.layout === 5) {
+            actual = engine.toTraditional(c.input);
+        } else if (c.layout === 6) {
+            actual = engine.readColumnsAsLines(c.input, (c.flags & 1) !== 0);
         } else if (c.layout === 3) {
             actual = planBytes(engine.layOutPicture(c.input, c.charsPerColumn));
         } else {
@@ -67,7 +76,7 @@ loadGuwenEngine(createGuwenEngine, fs.readFileSync(modulePath.replace(/\.js$/, '
         }
         if (hex(actual) !== hex(c.expected)) {
             console.error(`case ${count} (layout ${c.layout}, per column ${c.charsPerColumn},` +
-                ` flags ${c.flags}) input ${hex(c.input)} separator ${hex(c.separator)}`);
+                ` flags ${c.flags}, block columns ${c.blockColumns}) input ${hex(c.input)} separator ${hex(c.separator)}`);
             console.error(`  native ${hex(c.expected)}`);
             console.error(`  wasm   ${hex(actual)}`);
             process.exit(1);

@@ -22,7 +22,7 @@ async function fillExample(page) {
 }
 
 const boxes = (page) => page.evaluate(() =>
-    Object.fromEntries(['编辑框1', '转换', '编辑框2', '分组框1', '按钮2', '按钮3', '保存图片'].map((id) => {
+    Object.fromEntries(['编辑框1', '转换', '编辑框2', '分组框1', '按钮2', '按钮3', '保存图片', '转为简体', '竖排转横排', '每块列数'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [id, { left: r.left, top: r.top, right: r.right, bottom: r.bottom, height: r.height }];
     })));
@@ -39,6 +39,8 @@ runChecks({
         assert.ok(b['按钮2'].top >= b['编辑框1'].bottom && b['按钮3'].top >= b['编辑框2'].bottom, 'buttons under their boxes');
         assert.ok(b['保存图片'].top >= b['按钮3'].bottom && b['保存图片'].right <= b['分组框1'].left,
             'the picture\'s buttons under the copy button, in the result\'s column');
+        assert.ok(b['转为简体'].top >= b['按钮2'].bottom && b['竖排转横排'].right <= b['转换'].left,
+            'the text tools under the paste button, in the source\'s column');
         if (outDir) {
             fs.mkdirSync(outDir, { recursive: true });
             await page.screenshot({ path: path.join(outDir, 'web-wide.png') });
@@ -58,7 +60,9 @@ runChecks({
             'the picture\'s buttons between the copy button and the decoration');
         const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
         assert.ok(overflow <= 0, `the page is ${overflow} px wider than the screen`);
-        for (const id of ['转换', '按钮2', '按钮3', '保存图片']) assert.ok(b[id].height >= 40, `${id} is ${b[id].height} px high`);
+        assert.ok(b['按钮2'].bottom <= b['转为简体'].top && b['竖排转横排'].bottom <= b['转换'].top,
+            'the text tools between the paste button and the options');
+        for (const id of ['转换', '按钮2', '按钮3', '保存图片', '转为简体', '竖排转横排', '每块列数']) assert.ok(b[id].height >= 40, `${id} is ${b[id].height} px high`);
         if (outDir) await page.screenshot({ path: path.join(outDir, 'web-phone.png'), fullPage: true });
         await session.close();
     },
