@@ -742,8 +742,13 @@ TEST(LayoutProgramPicture, NamesWhatWentWrong) {
         "for i in $(seq 25); do cd -P ..; done; rm -rf \"$name\"; exit $status");
     const ProcessResult deep = runThroughShell(script, dir.path());
     EXPECT_EQ(deep.status, 2);
-    EXPECT_EQ(deep.error,
-              "guwen-layout: picture: cannot start guwen-picture: File name too long\n");
+    // A sanitizer's runtime, in a checked build, also warns that it cannot
+    // read so long a name; the program's own message is the last line.
+    EXPECT_TRUE(deep.error.ends_with(
+                    "\nguwen-layout: picture: cannot start guwen-picture: File name too long\n") ||
+                deep.error ==
+                    "guwen-layout: picture: cannot start guwen-picture: File name too long\n")
+        << deep.error;
 }
 #endif
 
