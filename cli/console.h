@@ -27,6 +27,10 @@ int openForReading(const std::string& name);
 
 void closeFile(int descriptor);
 
+// Writes all of bytes to an open file descriptor, in as many calls as it
+// takes; false with errno set on failure.
+bool writeAllTo(int descriptor, std::string_view bytes);
+
 // Reads up to count bytes; 0 at the end, -1 with errno set on failure.
 std::int64_t readBytes(int descriptor, char* into, std::size_t count);
 

@@ -8,21 +8,6 @@
 #include "cli/console.h"
 
 namespace guwen::cli {
-namespace {
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-}  // namespace
 
 // Arguments arrive as the bytes the shell passed; in a UTF-8 locale they are
 // UTF-8, and otherwise the checks further on say so.
@@ -35,6 +20,18 @@ void useBinaryStandardStreams() {}
 
 int openForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC); }
 
+bool writeAllTo(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 void closeFile(int descriptor) { ::close(descriptor); }
 
 std::int64_t readBytes(int descriptor, char* into, std::size_t count) {
@@ -45,10 +42,10 @@ std::int64_t readBytes(int descriptor, char* into, std::size_t count) {
 }
 
 bool writeStandardOutput(std::string_view bytes, bool /*utf8Text*/) {
-    return writeAll(STDOUT_FILENO, bytes);
+    return writeAllTo(STDOUT_FILENO, bytes);
 }
 
-void writeStandardError(std::string_view utf8) { writeAll(STDERR_FILENO, utf8); }
+void writeStandardError(std::string_view utf8) { writeAllTo(STDERR_FILENO, utf8); }
 
 bool platformLineBreakIsCrLf() { return false; }
 

@@ -23,16 +23,6 @@ namespace {
 // in pieces.
 constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const auto count = static_cast<unsigned>(std::min(bytes.size(), kMostPerCall));
-        const int written = _write(descriptor, bytes.data(), count);
-        if (written < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The console window itself, or none when the stream goes to a pipe or a file.
 HANDLE consoleOf(DWORD stream) {
     HANDLE handle = GetStdHandle(stream);
@@ -122,6 +112,16 @@ int openForReading(const std::string& name) {
     return descriptor;
 }
 
+bool writeAllTo(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = static_cast<unsigned>(std::min(bytes.size(), kMostPerCall));
+        const int written = _write(descriptor, bytes.data(), count);
+        if (written < 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 void closeFile(int descriptor) { _close(descriptor); }
 
 std::int64_t readBytes(int descriptor, char* into, std::size_t count) {
@@ -132,7 +132,7 @@ bool writeStandardOutput(std::string_view bytes, bool utf8Text) {
     if (utf8Text) {
         if (HANDLE console = consoleOf(STD_OUTPUT_HANDLE)) return writeToConsole(console, bytes);
     }
-    return writeAll(1, bytes);
+    return writeAllTo(1, bytes);
 }
 
 // Messages come with LF alone; to a file or a pipe they go with Windows'
@@ -148,7 +148,7 @@ void writeStandardError(std::string_view utf8) {
         if (byte == '\n') lines += '\r';
         lines += byte;
     }
-    writeAll(2, lines);
+    writeAllTo(2, lines);
 }
 
 bool platformLineBreakIsCrLf() { return true; }

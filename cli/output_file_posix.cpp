@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/console.h"
 #include "cli/output_file.h"
 
 namespace guwen::cli {
@@ -14,23 +15,11 @@ namespace {
 
 std::string lastError() { return std::strerror(errno); }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // A device or a pipe cannot be replaced, only written to.
 std::optional<std::string> writeInPlace(const std::string& name, std::string_view bytes) {
     const int descriptor = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0) return lastError();
-    const bool written = writeAll(descriptor, bytes);
+    const bool written = writeAllTo(descriptor, bytes);
     const int writeError = errno;
     if (::close(descriptor) != 0 && written) return lastError();
     if (!written) {
@@ -87,7 +76,7 @@ std::optional<std::string> writeWholeFile(const std::string& givenName, std::str
         return std::optional<std::string>(lastError());
     };
     if (::fchmod(descriptor, permissionsFor(exists ? &existing : nullptr)) != 0 ||
-        !writeAll(descriptor, bytes) || ::fsync(descriptor) != 0)
+        !writeAllTo(descriptor, bytes) || ::fsync(descriptor) != 0)
         return fail(descriptor);
     if (::close(descriptor) != 0) return fail(-1);
     if (::rename(temporary.c_str(), name.c_str()) != 0) return fail(-1);
