@@ -73,11 +73,10 @@ bool mayMeetRowLimit(const LayoutRequest& request) {
            request.charsPerColumn == kAutoCharsPerColumn;
 }
 
-// Why a layout gave no result; text is the source, with CR LF lines, where
-// mayMeetRowLimit.
-std::string limitMet(const LayoutRequest& request, const GbkText& text) {
+// Why a layout gave no result; text is the source as the layout took it.
+std::string limitMet(const LayoutRequest& request, GbkText text) {
     if (mayMeetRowLimit(request)) {
-        const std::uint64_t rows = autoColumnRows(columnOptions(request, text));
+        const std::uint64_t rows = autoColumnRows(columnOptions(request, std::move(text)));
         if (rows > static_cast<std::uint64_t>(kMaxColumnRows)) {
             return "the longest line has " + std::to_string(rows) +
                    " characters, over the limit of " + std::to_string(kMaxColumnRows) +
@@ -87,22 +86,28 @@ std::string limitMet(const LayoutRequest& request, const GbkText& text) {
     return "the result would be over the " + kLimit + " limit";
 }
 
-std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText text,
+// The layout of text, which is left as the layout took it (CR LF lines)
+// where a refusal may need it to say which limit it met.
+std::optional<GbkText> runLayout(const LayoutRequest& request, GbkText& text,
                                  const GbkText& separator) {
     if (!keepsLinesAsTheyCame(request.layout)) useCrLfBreaks(text);
     switch (request.layout) {
-        case Layout::Columns:
-            return convertToColumns(columnOptions(request, std::move(text)));
+        case Layout::Columns: {
+            ConversionOptions options = columnOptions(request, std::move(text));
+            std::optional<GbkText> result = convertToColumns(options);
+            if (!result) text = std::move(options.source);
+            return result;
+        }
         case Layout::Slant:
             return makeSlantedText(text);
         case Layout::Decorate:
             return decorateLines(text, separator);
         case Layout::Traditional:
             toTraditionalInPlace(text);
-            return text;
+            return std::move(text);
         case Layout::Simplified:
             toSimplifiedInPlace(text);
-            return text;
+            return std::move(text);
         case Layout::Lines:
             return readColumnsAsLines(text, request.join);
         case Layout::Picture:
@@ -233,14 +238,8 @@ ProgramOutcome runLayoutProgram(const std::vector<std::string>& args,
         return drawPicture(request, std::move(input.text), std::move(messages), pictures);
     }
 
-    // The source is kept only where a refusal needs it to say which limit
-    // it met.
-    GbkText source = mayMeetRowLimit(request) ? input.text : GbkText();
-    std::optional<GbkText> result = runLayout(request, std::move(input.text), separator);
-    if (!result) {
-        useCrLfBreaks(source);
-        return failure(kExitNoResult, limitMet(request, source));
-    }
+    std::optional<GbkText> result = runLayout(request, input.text, separator);
+    if (!result) return failure(kExitNoResult, limitMet(request, std::move(input.text)));
     return {kExitResult,
             encodeOutput(std::move(*result), request),
             request.outputEncoding == Encoding::Utf8,
